@@ -1,0 +1,59 @@
+#include "frame/module.h"
+
+#include "frame/registry.h"
+
+namespace gamecfg {
+
+void Module::Adopt(Owned owned) noexcept { owned_.push_back(std::move(owned)); }
+
+void Module::Publish(const char* name, const Operation& operation) noexcept {
+  entries_.push_back({name, Concat(prefix_, "_", name), operation});
+}
+
+void Module::PublishAs(const char* field, const char* global_name, const Operation& operation) noexcept {
+  entries_.push_back({field, Cell(global_name), operation});
+}
+
+void Module::PublishGlobalOnly(const char* global_name, const Operation& operation) noexcept {
+  PublishAs("", global_name, operation);
+}
+
+void Module::PublishInTableOnly(const char* field, const Operation& operation) noexcept {
+  entries_.push_back({field, kNil, operation});
+}
+
+void Module::PublishWithNothingBehind(const char* name) noexcept { Publish(name, Operation()); }
+
+void Module::PublishDataInTable(const char* field, const Table& data) noexcept {
+  data_field_ = field;
+  data_ = &data;
+}
+
+void Module::Withdraw(std::initializer_list<Cell> global_names) noexcept {
+  for (const Entry& entry : entries_) {
+    if (Cell(entry.global).IsOneOf(global_names)) registry_.Withdraw(entry);
+  }
+}
+
+void Module::WithdrawAllBut(std::initializer_list<Cell> global_names) noexcept {
+  for (const Entry& entry : entries_) {
+    if (!Cell(entry.global).IsOneOf(global_names)) registry_.Withdraw(entry);
+  }
+}
+
+Value Module::Call(std::string_view global_name, MoreArgs args) const noexcept {
+  return registry_.Call(global_name, args);
+}
+
+Host& Module::host() const noexcept { return registry_.host(); }
+
+const Settings& Module::settings() const noexcept { return registry_.settings(); }
+
+const Operation* Module::FindField(std::string_view field) const noexcept {
+  for (const Entry& entry : entries_) {
+    if (!field.empty() && entry.field == field && entry.operation.exists()) return &entry.operation;
+  }
+  return nullptr;
+}
+
+}  // namespace gamecfg

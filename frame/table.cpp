@@ -1,0 +1,61 @@
+#include "frame/table.h"
+
+#include "frame/text.h"
+
+namespace gamecfg {
+
+Value Literal::Build() const noexcept {
+  if (!fields_) return cell_;
+  const std::span fields(fields_, static_cast<std::size_t>(cell_.AsInteger().value_or(0)));
+  Table record = Table::WithRoomFor(fields.size());
+  for (const FieldLiteral& field : fields) record.Set(field.key, field.value);
+  return record;
+}
+
+Table::Table() noexcept : Value(Record::Make(0)) {}
+
+Table::Table(std::initializer_list<FieldLiteral> fields) noexcept : Value(Literal(fields).Build()) {}
+
+Table Table::WithRoomFor(std::size_t capacity) noexcept { return Table(Record::Make(capacity)); }
+
+void Table::Set(const Literal& key, const Literal& value) noexcept {
+  if (!IsNil() && !key.cell_.IsNil() && !value.cell_.IsNil()) Record::Set(*this, key.cell_, value.Build());
+}
+
+void Table::Drop() noexcept { Value::operator=({}); }
+
+Table operator+(const Table& left, const Table& right) noexcept {
+  Table both = Table::WithRoomFor(left.Fields().size() + right.Fields().size());
+  for (const auto& [key, value] : left.Fields()) both.Set(key, value);
+  for (const auto& [key, value] : right.Fields()) both.Set(key, value);
+  return both;
+}
+
+Table List(std::initializer_list<Literal> values) noexcept { return ListFrom(1, values); }
+
+Table ListFrom(std::int64_t first, std::initializer_list<Literal> values) noexcept {
+  Table list = Table::WithRoomFor(values.size());
+  for (const Literal& value : values) list.Set(first++, value);
+  return list;
+}
+
+Table Point(Cell x, Cell y) noexcept { return {{"x", x}, {"y", y}}; }
+
+Table RecordOf(std::span<const Cell> columns, const Literal* cells) noexcept {
+  Table record = Table::WithRoomFor(columns.size());
+  for (const Cell column : columns) record.Set(column, *cells++);
+  return record;
+}
+
+void SetNumberedFields(Table& record, std::span<const Cell> columns, std::int64_t number,
+                       const Literal* cells) noexcept {
+  for (const Cell column : columns) record.Set(Concat(column, number), *cells++);
+}
+
+std::int64_t Length(Cell list) noexcept {
+  std::int64_t length = 0;
+  while (!list[length + 1].IsNil()) ++length;
+  return length;
+}
+
+}  // namespace gamecfg
