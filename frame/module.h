@@ -4,8 +4,10 @@
 // tables and withdraw names, its own included, while it runs.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,14 @@ namespace gamecfg {
 class Host;
 class Registry;
 
+// The current login: the only state that modules share. `userdata` writes it, and sets it back to all nil when it is
+// loaded; the others read it through ini/server_type.h.
+struct T_UserData {
+  std::optional<std::int64_t> serverType;
+  std::optional<bool> isNewServer;
+  std::optional<bool> isPassion;
+};
+
 class Module {
  public:
   struct Entry {
@@ -29,7 +39,7 @@ class Module {
     Operation operation;
   };
 
-  explicit Module(Registry& registry) noexcept : registry_(registry) {}
+  Module(Registry& registry, T_UserData& login) noexcept : registry_(registry), login_(login) {}
   Module(const Module&) = delete;
   Module& operator=(const Module&) = delete;
 
@@ -70,6 +80,7 @@ class Module {
   // Calls whichever operation stands behind a global name now.
   Value Call(std::string_view global_name, MoreArgs args = {}) const noexcept;
 
+  T_UserData& login() const noexcept { return login_; }
   Host& host() const noexcept;
   const Settings& settings() const noexcept;
 
@@ -87,6 +98,7 @@ class Module {
   void Adopt(Owned owned) noexcept;
 
   Registry& registry_;
+  T_UserData& login_;
   std::string_view name_;
   std::string_view prefix_;
   bool table_is_global_ = false;

@@ -8,7 +8,7 @@ Registry::Registry(Host* host, Settings settings)
       settings_(std::move(settings)) {}
 
 std::shared_ptr<const Module> Registry::Load(const ModuleDefinition& definition) noexcept {
-  auto module = std::make_shared<Module>(*this);
+  auto module = std::make_shared<Module>(*this, login_);
   definition.define(*module);
 
   // A module publishes the same names at every load, so after this none is left with the instance before.

@@ -64,6 +64,7 @@ class Registry {
   std::unique_ptr<Host> default_host_;
   Host& host_;
   Settings settings_;
+  T_UserData login_;
   std::vector<Loaded> loaded_;
   Table places_;  // global name -> its place in bound_
   std::vector<const Operation*> bound_;

@@ -1,5 +1,5 @@
-// The three questions that modules ask about the current login, which is the only state they share. Each reaches the
-// `userdata` that is loaded at the time of the call; with none loaded, the server type reads as unset.
+// The three questions that modules ask about the current login. Each answers as the `userdata` that is loaded at the
+// time of the call does; with none loaded, the server type reads as unset.
 #pragma once
 
 #include "frame/module.h"
@@ -7,12 +7,10 @@
 namespace gamecfg::ini {
 
 // The whole bit mask, or nil while unset. Tables keyed by server type match it exactly, never by a single flag.
-inline Cell ServerType(const Module& module) { return module.Call("UserData_GetServerType").AsInteger(); }
+inline Cell ServerType(const Module& module) { return module.login().serverType; }
 
-inline bool IsNewServer(const Module& module) { return module.Call("UserData_IsNewServer").AsBoolean() == true; }
+inline bool IsNewServer(const Module& module) { return module.login().isNewServer == true; }
 
-inline bool IsPassionServer(const Module& module) {
-  return module.Call("UserData_IsPassionServer").AsBoolean() == true;
-}
+inline bool IsPassionServer(const Module& module) { return module.login().isPassion == true; }
 
 }  // namespace gamecfg::ini

@@ -9,13 +9,6 @@ namespace {
 // A server type is the sum of these flags.
 enum class ServerCfg { kNormal = 0, kClassic = 1, kNoTrade = 2, kGold = 4, kNew = 8, kPassion = 16 };
 
-// All nil until the first set or reset.
-struct T_UserData {
-  std::optional<std::int64_t> serverType;
-  std::optional<bool> isNewServer;
-  std::optional<bool> isPassion;
-};
-
 // Never turns a flag off: between two servers the client has to reset.
 void SetServerType(T_UserData& login, Host& host, Cell server_type) {
   const auto mask = server_type.AsInteger();
@@ -30,7 +23,8 @@ void SetServerType(T_UserData& login, Host& host, Cell server_type) {
 
 void UserData(Module& module) {
   module.Name("UserData");
-  auto& login = module.Own<T_UserData>();
+  T_UserData& login = module.login();
+  login = {};  // All nil until the first set or reset.
   const auto reset = [&] { login = {0, false, false}; };
   module.Publish("SetServerType", [&](Arg server_type) { SetServerType(login, module.host(), server_type); });
   module.Publish("GetServerType", [&] { return login.serverType; });

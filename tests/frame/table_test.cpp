@@ -26,8 +26,8 @@ TEST(Table, AKeyFindsARowOnlyWhenKindAndValueAgree) {
 
 TEST(Table, EveryByteOfATextKeyCounts) {
   Table table;
-  for (std::size_t size = 0; size < 40; ++size) table.Set(std::string(size, '\0'), size);
-  for (std::size_t size = 0; size < 40; ++size) {
+  for (std::size_t size = 0; size < 80; ++size) table.Set(std::string(size, '\0'), size);
+  for (std::size_t size = 0; size < 80; ++size) {
     std::string key(size, '\0');
     EXPECT_EQ(table[key], size);
     for (char& byte : key) {
