@@ -1,5 +1,7 @@
 #include "frame/module.h"
 
+#include <algorithm>
+
 #include "frame/registry.h"
 
 namespace gamecfg {
@@ -7,11 +9,11 @@ namespace gamecfg {
 void Module::Adopt(Owned owned) noexcept { owned_.push_back(std::move(owned)); }
 
 void Module::Publish(const char* name, const Operation& operation) noexcept {
-  entries_.push_back({name, Concat(prefix_, "_", name), operation});
+  entries_.push_back({name, registry_.PlaceOf(Concat(prefix_, "_", name)), operation});
 }
 
 void Module::PublishAs(const char* field, const char* global_name, const Operation& operation) noexcept {
-  entries_.push_back({field, Cell(global_name), operation});
+  entries_.push_back({field, registry_.PlaceOf(Cell(global_name)), operation});
 }
 
 void Module::PublishGlobalOnly(const char* global_name, const Operation& operation) noexcept {
@@ -19,7 +21,7 @@ void Module::PublishGlobalOnly(const char* global_name, const Operation& operati
 }
 
 void Module::PublishInTableOnly(const char* field, const Operation& operation) noexcept {
-  entries_.push_back({field, kNil, operation});
+  entries_.push_back({field, std::nullopt, operation});
 }
 
 void Module::PublishWithNothingBehind(const char* name) noexcept { Publish(name, Operation()); }
@@ -29,15 +31,20 @@ void Module::PublishDataInTable(const char* field, const Table& data) noexcept {
   data_ = &data;
 }
 
-void Module::Withdraw(std::initializer_list<Cell> global_names) noexcept {
+bool Module::IsAmong(const Entry& entry, Names global_names) const noexcept {
+  return std::any_of(global_names.begin(), global_names.end(),
+                     [&](std::string_view name) { return registry_.Find(name) == &entry.operation; });
+}
+
+void Module::Withdraw(Names global_names) noexcept {
   for (const Entry& entry : entries_) {
-    if (Cell(entry.global).IsOneOf(global_names)) registry_.Withdraw(entry);
+    if (IsAmong(entry, global_names)) registry_.Withdraw(entry);
   }
 }
 
-void Module::WithdrawAllBut(std::initializer_list<Cell> global_names) noexcept {
+void Module::WithdrawAllBut(Names global_names) noexcept {
   for (const Entry& entry : entries_) {
-    if (!Cell(entry.global).IsOneOf(global_names)) registry_.Withdraw(entry);
+    if (!IsAmong(entry, global_names)) registry_.Withdraw(entry);
   }
 }
 

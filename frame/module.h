@@ -33,9 +33,11 @@ struct T_UserData {
 
 class Module {
  public:
+  using Names = std::initializer_list<std::string_view>;
+
   struct Entry {
-    std::string_view field;  // its name in the ModuleTable; empty if it has none
-    Value global;            // its global name; nil if it has none
+    std::string_view field;            // its name in the ModuleTable; empty if it has none
+    std::optional<std::size_t> place;  // of its global name in the registry, if it has one
     Operation operation;
   };
 
@@ -73,9 +75,9 @@ class Module {
   // ---- While an operation runs.
 
   // Takes global names out of the registry, unless another module has published them since.
-  void Withdraw(std::initializer_list<Cell> global_names) noexcept;
+  void Withdraw(Names global_names) noexcept;
   void WithdrawAll() noexcept { WithdrawAllBut({}); }
-  void WithdrawAllBut(std::initializer_list<Cell> global_names) noexcept;
+  void WithdrawAllBut(Names global_names) noexcept;
 
   // Calls whichever operation stands behind a global name now.
   Value Call(std::string_view global_name, MoreArgs args = {}) const noexcept;
@@ -96,6 +98,7 @@ class Module {
   using Owned = std::unique_ptr<void, void (*)(void*)>;
 
   void Adopt(Owned owned) noexcept;
+  bool IsAmong(const Entry& entry, Names global_names) const noexcept;
 
   Registry& registry_;
   T_UserData& login_;

@@ -13,17 +13,22 @@ std::shared_ptr<const Module> Registry::Load(const ModuleDefinition& definition)
 
   // A module publishes the same names at every load, so after this none is left with the instance before.
   for (const Module::Entry& entry : module->entries()) {
-    if (!entry.global.IsNil()) BindingOf(entry.global) = entry.operation.exists() ? &entry.operation : nullptr;
+    if (entry.place) bound_[*entry.place] = entry.operation.exists() ? &entry.operation : nullptr;
   }
   std::erase_if(loaded_, [&](const Loaded& earlier) { return earlier.load_name == definition.load_name; });
   loaded_.push_back({definition.load_name, module});
   return module;
 }
 
+std::size_t Registry::PlaceOf(ValueView name) noexcept {
+  if (const auto place = places_[name].AsInteger()) return static_cast<std::size_t>(*place);
+  places_.Set(name, bound_.size());
+  bound_.emplace_back();
+  return bound_.size() - 1;
+}
+
 void Registry::Withdraw(const Module::Entry& entry) noexcept {
-  if (entry.global.IsNil()) return;
-  const Operation*& binding = BindingOf(entry.global);
-  if (binding == &entry.operation) binding = nullptr;
+  if (entry.place && bound_[*entry.place] == &entry.operation) bound_[*entry.place] = nullptr;
 }
 
 std::vector<std::string> Registry::Names() const {
@@ -40,12 +45,6 @@ std::shared_ptr<const Module> Registry::FindGlobalTable(std::string_view name) c
     if (loaded.module->table_is_global() && loaded.module->name() == name) return loaded.module;
   }
   return nullptr;
-}
-
-const Operation*& Registry::BindingOf(const Value& name) noexcept {
-  if (const auto place = places_[name].AsInteger()) return bound_[static_cast<std::size_t>(*place)];
-  places_.Set(name, bound_.size());
-  return bound_.emplace_back();
 }
 
 }  // namespace gamecfg

@@ -41,6 +41,9 @@ class Registry {
     return operation ? operation->Run(args) : Value();
   }
 
+  // A global name's number, which it keeps from the first time it is asked for.
+  std::size_t PlaceOf(ValueView name) noexcept;
+
   // Unbinds the entry's global name if it still reaches that entry.
   void Withdraw(const Module::Entry& entry) noexcept;
 
@@ -58,8 +61,6 @@ class Registry {
     std::string_view load_name;
     std::shared_ptr<const Module> module;
   };
-
-  const Operation*& BindingOf(const Value& name) noexcept;
 
   std::unique_ptr<Host> default_host_;
   Host& host_;
