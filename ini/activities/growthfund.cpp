@@ -1,0 +1,28 @@
+// The growth fund's reward tiers. It announces nine of them, whatever the table holds.
+
+#include "ini/activities/growthfund.h"
+
+#include "frame/module.h"
+
+namespace gamecfg::ini {
+namespace {
+
+constexpr int kAnnouncedTiers = 9;
+
+struct Tables {
+  Table RewardInfo;  // By tier, from 1. No tier is configured.
+};
+
+}  // namespace
+
+Cell GrowthFundTierField(Cell tiers, Cell tier, Cell field) { return tiers[tier][field].IfSet(); }
+
+void GrowthFund(Module& module) {
+  module.Name("GrowthFund");
+  auto& t = module.Own<Tables>();
+  module.Publish("GetSetAmount", [] { return kAnnouncedTiers; });
+  module.Publish("GetInfo", [&](Arg tier, Arg field) { return GrowthFundTierField(t.RewardInfo, tier, field); });
+  module.Publish("Unload", [&] { Drop(t.RewardInfo); });
+}
+
+}  // namespace gamecfg::ini

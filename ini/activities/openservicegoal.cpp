@@ -1,0 +1,208 @@
+// The goals of a newly opened server, seven on each of a player's first nine login days, and beside them the treasure
+// chest, the seven-day login gift and the event's dates. Goal ids are those of the game server's goal table.
+
+#include "ini/activities/openservicegoal.h"
+
+#include "frame/module.h"
+#include "ini/activities/event_rows.h"
+#include "ini/server_type.h"
+
+namespace gamecfg::ini {
+namespace {
+
+constexpr int kDays = 9;
+constexpr int kGoalsPerDay = 7;
+constexpr int kGoalCount = kDays * kGoalsPerDay;
+constexpr int kGoldNewPassionServer = 28;
+constexpr const char* kDates = "20180729-20181229";
+
+// Who keeps a goal's progress.
+enum Tracker { kGameServer = 0, kClient = 1 };
+
+// The id under which the client asks the game server for a login day's data.
+int DayId(int day) { return 49 + day; }
+
+int DayOfRow(int row) { return row / kGoalsPerDay + 1; }
+int PlaceOfRow(int row) { return row % kGoalsPerDay + 1; }
+int GoalIdOfRow(int row) { return DayId(DayOfRow(row)) * 100 + PlaceOfRow(row); }
+
+// clang-format off
+// `gui` is the dialog that the go button opens. The reward block stands under the one server type that it serves.
+Table Display(Cell condition, const Literal& text, Cell gui, const Table& rewards, Cell tip = kNil) {
+  return {{"GoalType",            condition},
+          {"GoalDescribe",        text},
+          {"ScheduleDescribe",    "%I64u/%I64u"},
+          {"ButtonGo",            "Go"},
+          {"ButtonGet",           "Claimable"},
+          {"TipText",             tip},
+          {"GUI",                 gui},
+          {kGoldNewPassionServer, rewards}};
+}
+
+// Starter data: the goals from row 10 on, and the display records from row 5 on. Each place within a day has one
+// condition, whose amount grows by the day.
+struct StarterGoal {
+  int condition;
+  Tracker tracker;
+  Cell gui;
+  const char* leading_parameters;
+  int amount_on_day_one;
+  int daily_growth;
+  const char* text;
+
+  int AmountOn(int day) const { return amount_on_day_one + daily_growth * (day - 1); }
+};
+
+constexpr StarterGoal kStarterGoals[kGoalsPerDay] = {
+    {  121, kClient,     kNil, "",     0,   1, "Raise your own martial art to layer "},
+    {10000, kGameServer,  646, "",     0,   1, "Bring your equipment challenges to "},
+    { 1001, kGameServer,  631, "",     0,   3, "Bring your equipment upgrades to "},
+    {  101, kClient,     kNil, "0,",  50,   5, "Upgrade to level "},
+    {  114, kClient,     kNil, "",     0,   2, "Raise your total chi-training level to "},
+    { 1002, kGameServer,  631, "",     1,   1, "Bring your successful equipment upgrades to "},
+    {   30, kClient,     kNil, "",   100, 100, "Raise your total chi-training score to "}};
+// clang-format on
+
+Table StarterRows() {
+  return ByRule(10, kGoalCount - 1, [](int row) {
+    const StarterGoal& goal = kStarterGoals[PlaceOfRow(row) - 1];
+    return Table{{"GoalID", GoalIdOfRow(row)},
+                 {"GoalParameter", Concat(goal.leading_parameters, goal.AmountOn(DayOfRow(row)))},
+                 {"Day", DayOfRow(row)},
+                 {"Type", goal.tracker}};
+  });
+}
+
+Table StarterDisplays() {
+  const Table rewards = GoalRewards({{3321075, 5, 0}});
+  Table displays = Table::WithRoomFor(kGoalCount);
+  for (int row = 5; row < kGoalCount; ++row) {
+    const StarterGoal& goal = kStarterGoals[PlaceOfRow(row) - 1];
+    displays.Set(GoalIdOfRow(row),
+                 Display(goal.condition, Concat(goal.text, goal.AmountOn(DayOfRow(row)), "."), goal.gui, rewards));
+  }
+  return displays;
+}
+
+// One day of the login gift. Each item is its type, how many, and the gift flag.
+Table GiftDay(std::initializer_list<PlainRow<3>> items) {
+  constexpr Cell kColumns[] = {"TypeID", "Overlay", "GiftValue"};
+  Table day = {{"AwardEffect", "7daygift"}, {"AwardNum", items.size()}};
+  int number = 0;
+  for (const auto& item : items) day.Set(number++, RecordOf(kColumns, item.cells));
+  return day;
+}
+
+// clang-format off
+struct Tables {
+  // `GoalParameter` holds the condition's parameters, joined by commas.
+  Table OpenServiceGoalData = Table{{"Count", kGoalCount}} + Records(
+           {"GoalID", "GoalParameter", "Day", "Type"},
+      {{0, {    5001, "1,1",               1, kClient}},
+       {1, {    5002, "0,50",              1, kClient}},
+       {2, {    5003, "1",                 1, kGameServer}},
+       {3, {    5004, "5",                 1, kClient}},
+       {4, {    5005, "1",                 1, kGameServer}},
+       {5, {    5006, "1",                 1, kGameServer}},
+       {6, {    5007, "100",               1, kClient}},
+       {7, {    5101, "1",                 2, kClient}},
+       {8, {    5102, "1",                 2, kGameServer}},
+       {9, {    5103, "3",                 2, kGameServer}}}) + StarterRows();
+
+  // By goal id. The game server and the client share the meaning of the condition numbers.
+  Table OpenServiceGoalShow = Table{
+      {5001, Display(  106, "Complete the promotion to %s.",          975,
+                     GoalRewards({{3321075, 5, 0}, { 723017, 1, 1}}))},
+      {5002, Display(  101, "Upgrade to level 50.",                  kNil,
+                     GoalRewards({{3321075, 5, 0}, {3006532, 1, 1}}), "Upgrade to level 50 to claim the reward.")},
+      {5003, Display(10000, "Join in the equipment challenge once.",  646,
+                     GoalRewards({{3321075, 5, 0}, {3314456, 1, 0}}))},
+      {5004, Display(   13, "Have 5 friends.",                        160,
+                     GoalRewards({{3321075, 5, 0}, { 730002, 1, 1}}))},
+      {5005, Display( 1001, "Upgrade equipment once.",                631,
+                     GoalRewards({{3321075, 5, 0}, {3006532, 1, 1}}))}} + StarterDisplays();
+
+  // Effects with their positions in pixels, and each login day's id.
+  Table OpenServiceGoalOtherData = Table{
+      {"Dragon",   "longeffect"}, {"DragonX", 256}, {"DragonY", 287},
+      {"Title",    "wzqvzl"},     {"TitleX",  519}, {"TitleY",  132},
+      {"Goal",     "dianliang"},
+      {"Day",      "dayeffect"},
+      {"RedPoint", "Jabali_RedtipsPic"},
+      {"Count",    kDays}} + ByRule(1, kDays, DayId);
+
+  Table OpenServiceGoalTreasureData = Table{{"Treasure", 999}} + Records(
+           {"Describe",                                         "Item", "Monopoly"},
+      {{0, {"+8 Stone",                                         730008,          1}},
+       {1, {"15-day Violet Wings",                             3315453,          0}},
+       // Starter data: the first line, which is the blade's display name.
+       {2, {"15-day Blessed Blade\nWeapon Accessory Pack (B)", 3323562,          0}}});
+
+  // The seven-day login gift; day record 0 is the first login day.
+  Table WeekAwardInfo = {
+      {"GridMaxNum",         5},
+      {"GoalID",            21},
+      {"ScheduleType",    1008},
+      {"LoginDaysType",      2},
+      {"AwardDaysType",      1},
+      {"LoginDaysTest",      5},
+      {"AwardDaysTest",      2},
+      {"BtnFgEffect",     "7daygift"},
+      {"ItemGettedImage", "7DayGift_gou3"},
+      {0, GiftDay({{3314021, 1, 0}, { 720828, 1, 1}, {1200001,  1, 1}})},
+      {1, GiftDay({{ 204008, 1, 1}, {3005125, 2, 0}, { 730003,  1, 1}})},
+      {2, GiftDay({{3314259, 1, 0}, { 723700, 5, 1}, {3314020,  1, 0}})},
+      {3, GiftDay({{3313960, 2, 0}, {3309993, 1, 0}, {3309617,  1, 0}})},
+      {4, GiftDay({{3314024, 1, 0}, { 730003, 1, 1}, {3314022,  1, 0}})},
+      {5, GiftDay({{3314025, 1, 0}, {3309993, 1, 0}, {3314023,  1, 0}})},
+      {6, GiftDay({{3315704, 1, 0}, {3322760, 1, 1}, {3303373, 10, 0}})}};
+
+  // By exact server type.
+  Table OpenServiceGoalTime = {{0, kDates}, {3, kDates}, {kGoldNewPassionServer, kDates}};
+};
+// clang-format on
+
+// Reward fields come from the block of the current server type, and have no fallback.
+Cell DisplayField(const Module& module, Cell display, Cell field) {
+  if (field.IsOneOf({"Item0", "ItemNum0", "ItemMonopoly0", "Item1", "ItemNum1", "ItemMonopoly1", "Item2", "ItemNum2",
+                     "ItemMonopoly2"})) {
+    return display[ServerType(module)][field];
+  }
+  return display[field].OrEmptyFor(field, {"GoalDescribe", "ScheduleDescribe", "ButtonGo", "ButtonGet", "TipText"});
+}
+
+}  // namespace
+
+Cell OpeningGoalTrack(Cell displays, Cell goal_id, Cell field, Cell server_type) {
+  return displays[goal_id][field][server_type == kGoldNewPassionServer ? 2 : 1];
+}
+
+void OpenServiceGoal(Module& module) {
+  module.Name("OpenServiceGoal");
+  auto& t = module.Own<Tables>();
+  module.Publish("GetOpenServiceGoalCount", [&] { return t.OpenServiceGoalData["Count"].Or(0); });
+  module.Publish("GetOpenServiceGoalInfo", [&](Arg row, Arg field) {
+    return t.OpenServiceGoalData[row][field].OrEmptyFor(field, {"GoalParameter"});
+  });
+  module.Publish("GetOpenServiceGoalShowInfo",
+                 [&](Arg goal_id, Arg field) { return DisplayField(module, t.OpenServiceGoalShow[goal_id], field); });
+  module.Publish("GetOpenServiceGoalTreasureInfo", [&](Arg row, Arg field) {
+    return t.OpenServiceGoalTreasureData[row][field].OrEmptyFor(field, {"Describe"});
+  });
+  module.Publish("GetOpenServiceGoalRedPoint", [&] { return t.OpenServiceGoalOtherData["RedPoint"].Or(""); });
+  module.Publish("GetOpenServiceGoalEff", [&](Arg key) { return t.OpenServiceGoalOtherData[key].Or(""); });
+  module.Publish("GetOpenServiceGoalDayID", [&](Arg day) { return t.OpenServiceGoalOtherData[day].Or(0); });
+  module.Publish("GetOpenServiceGoalTreasureID", [&] { return t.OpenServiceGoalTreasureData["Treasure"].Or(0); });
+  module.Publish("GetOpenServiceGoalTime", [&](Arg server_type) { return t.OpenServiceGoalTime[server_type].Or(""); });
+  module.PublishWithNothingBehind("Unload");
+  module.Publish("GetOpenServiceGoalShowInfoTrack", [&](Arg goal_id, Arg field, Arg server_type) {
+    return OpeningGoalTrack(t.OpenServiceGoalShow, goal_id, field, server_type);
+  });
+  module.PublishGlobalOnly("OpenServiceGoal_WeekAwardInfo", [&](Arg field) { return t.WeekAwardInfo[field]; });
+  module.PublishGlobalOnly("OpenServiceGoal_WeekAwardDayInfo",
+                           [&](Arg day, Arg field) { return t.WeekAwardInfo[day][field]; });
+  module.PublishGlobalOnly("OpenServiceGoal_WeekAwardItemInfo",
+                           [&](Arg day, Arg item, Arg field) { return t.WeekAwardInfo[day][item][field]; });
+}
+
+}  // namespace gamecfg::ini
