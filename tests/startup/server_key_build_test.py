@@ -6,6 +6,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -108,7 +109,8 @@ class InsideAClientProject(InTemporaryFolder):
 
         self.configure("first")
         self.assertIn("first/en.tsv", self.compiled_rows())
-        self.write("first/en.tsv", "STR_NPC_ID_1\tedited")
+        later = time.time() + 2  # A file system's clock may not have ticked since the build.
+        os.utime(self.write("first/en.tsv", "STR_NPC_ID_1\tedited"), (later, later))
         self.assertIn("edited", self.compiled_rows())
         self.configure("older")
         self.assertIn("older/en.tsv", self.compiled_rows())
