@@ -58,6 +58,9 @@ class Cell : public ValueView {
   // For lookups to which a stored false is as good as missing: nil in place of false.
   constexpr Cell IfSet() const noexcept { return IsSet() ? *this : Cell(); }
 
+  // This value if it is a record, else nil: a count or a setting that stands beside the rows is no row.
+  constexpr Cell IfRecord() const noexcept { return kind() == Kind::kRecord ? *this : Cell(); }
+
   // This value if it is a number, a whole-valued fraction as its integer; else nil.
   Cell IfNumber() const noexcept;
   bool IsNumber() const noexcept { return !IfNumber().IsNil(); }

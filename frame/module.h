@@ -14,6 +14,7 @@
 
 #include "frame/cell.h"
 #include "frame/operation.h"
+#include "frame/search.h"
 #include "frame/table.h"
 #include "frame/text.h"
 #include "gamecfg/settings.h"

@@ -24,7 +24,7 @@ void Table::Set(const Literal& key, const Literal& value) noexcept {
 
 void Table::Drop() noexcept { Value::operator=({}); }
 
-Table operator+(const Table& left, const Table& right) noexcept {
+Table Merge(ValueView left, ValueView right) noexcept {
   Table both = Table::WithRoomFor(left.Fields().size() + right.Fields().size());
   for (const auto& [key, value] : left.Fields()) both.Set(key, value);
   for (const auto& [key, value] : right.Fields()) both.Set(key, value);
@@ -52,10 +52,22 @@ void SetNumberedFields(Table& record, std::span<const Cell> columns, std::int64_
   for (const Cell column : columns) record.Set(Concat(column, number), *cells++);
 }
 
-std::int64_t Length(Cell list) noexcept {
-  std::int64_t length = 0;
-  while (!list[length + 1].IsNil()) ++length;
-  return length;
+Table SameFor(int first, int last, const Literal& value) noexcept {
+  const Value shared = value.Build();
+  return ByRule(first, last, [&](int /*number*/) { return Cell(shared); });
+}
+
+Table UnderEach(std::initializer_list<Cell> keys, const Literal& value) noexcept {
+  const Value shared = value.Build();
+  Table table = Table::WithRoomFor(keys.size());
+  for (const Cell key : keys) table.Set(key, shared);
+  return table;
+}
+
+Table InEveryRow(const Table& shared, const Table& rows) noexcept {
+  Table sheet = Table::WithRoomFor(rows.Fields().size());
+  for (const auto& [key, row] : rows.Fields()) sheet.Set(key, Merge(shared, row));
+  return sheet;
 }
 
 }  // namespace gamecfg

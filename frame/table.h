@@ -1,4 +1,4 @@
-// How a module writes its data down, and walks it.
+// How a module writes its data down.
 //
 //   Table Offset = {{"Speed", 0.8}, {"Pool", {{"x", 500}, {"y", 0}}}};
 //   Table Prize  = Table{{"amount", 2}} + Records({"item", "days"}, {{1, {3100013, 2}},
@@ -72,8 +72,9 @@ class Table : public Value {
   explicit Table(Value record) noexcept : Value(std::move(record)) {}
 };
 
-// The fields of both tables; where both have a key, the right one's value.
-Table operator+(const Table& left, const Table& right) noexcept;
+// The fields of both records; where both have a key, the right one's value.
+Table Merge(ValueView left, ValueView right) noexcept;
+inline Table operator+(const Table& left, const Table& right) noexcept { return Merge(left, right); }
 
 // What an Unload does to tables. Their memory goes at once, or with the last answer that still refers to it.
 template <typename... Tables>
@@ -133,17 +134,11 @@ Table ByRule(int first, int last, Rule value_of) noexcept {
   return table;
 }
 
-// How many entries a list has from 1 up to its first missing number.
-std::int64_t Length(Cell list) noexcept;
+// One value under every number from `first` to `last`, or under each of `keys`. It is built once and shared.
+Table SameFor(int first, int last, const Literal& value) noexcept;
+Table UnderEach(std::initializer_list<Cell> keys, const Literal& value) noexcept;
 
-// The threshold scan: the number of the first row from `first` to `last` that passes `test`, else nil.
-template <typename Test>
-Cell FirstRow(Cell rows, std::int64_t first, Cell last, Test test) noexcept {
-  const auto end = last.AsInteger();
-  for (std::int64_t number = first; end && number <= *end; ++number) {
-    if (test(rows[number])) return number;
-  }
-  return kNil;
-}
+// `rows`, each with the `shared` fields as well.
+Table InEveryRow(const Table& shared, const Table& rows) noexcept;
 
 }  // namespace gamecfg

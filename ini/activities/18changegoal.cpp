@@ -2,7 +2,7 @@
 // Goal ids are those of the game server's goal table: (activity type * 1000 + event type) * 100 + goal number.
 
 #include "frame/module.h"
-#include "ini/activities/event_rows.h"
+#include "ini/activities/goal_rewards.h"
 #include "ini/server_type.h"
 
 namespace gamecfg::ini {

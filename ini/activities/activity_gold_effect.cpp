@@ -3,7 +3,6 @@
 // milliseconds, and opacity runs up to 255.
 
 #include "frame/module.h"
-#include "ini/activities/event_rows.h"
 
 namespace gamecfg::ini {
 namespace {

@@ -2,7 +2,6 @@
 // are unique within a level.
 
 #include "frame/module.h"
-#include "ini/activities/event_rows.h"
 
 namespace gamecfg::ini {
 namespace {

@@ -2,7 +2,6 @@
 // unique across both.
 
 #include "frame/module.h"
-#include "ini/activities/event_rows.h"
 
 namespace gamecfg::ini {
 namespace {

@@ -37,8 +37,9 @@ Table PointsBadges() {
   const Table plain = {{"Hot", 0}, {"New", 0}};
   Table badges;
   for (const int server_type : kServerTypes) {
-    for (const int good : kPointsGoods)
+    for (const int good : kPointsGoods) {
       badges.Set(Concat(good, "_", server_type), good == kHotPointsGood ? hot : plain);
+    }
   }
   return badges;
 }
@@ -86,7 +87,7 @@ struct Tables {
   Table ShopEMoneyInfo = Table{{"NpcID", IdByServerType(23924, 23960)}} + PrivilegeRows();
 
   // The award's item type, by place.
-  Table RankAward = List({3327403, 3327404, 3327405}) + ByRule(4, 10, [](int /*place*/) { return 3327406; });
+  Table RankAward = List({3327403, 3327404, 3327405}) + SameFor(4, 10, 3327406);
 };
 // clang-format on
 

@@ -7,25 +7,13 @@
 namespace gamecfg::ini {
 namespace {
 
-// The sheet's rows, each with the fields of `shared` as well.
-Table EachWith(const Table& shared, const Table& sheet) {
-  Table rows = Table::WithRoomFor(sheet.Fields().size());
-  for (const auto& [key, cells] : sheet.Fields()) {
-    Table row = Table::WithRoomFor(shared.Fields().size() + cells.Fields().size());
-    for (const auto& [name, value] : shared.Fields()) row.Set(name, value);
-    for (const auto& [name, value] : cells.Fields()) row.Set(name, value);
-    rows.Set(key, row);
-  }
-  return rows;
-}
-
 // clang-format off
 struct Tables {
   Table HeroInfo = {{"hero", {{"x", 520}, {"y", 680}, {"dir", 3}, {"zoom", 200}}}};
 
   // The stage's images, by group.
-  const Table stage = {{"Bg", "NewRefBreath_BigBG"}, {"Mask", "AllNightGhosts_ZZ"}, {"Name", "SeniorGhosts1"}};
-  Table GroupInfo = List({stage, stage, stage});
+  Table GroupInfo =
+      SameFor(1, 3, {{"Bg", "NewRefBreath_BigBG"}, {"Mask", "AllNightGhosts_ZZ"}, {"Name", "SeniorGhosts1"}});
 
   // Where the beans start and where the box ends up. By default a shot fires "shoot" + 1 beans.
   Table BeanInfo = {{"bean",        {{"x", 512}, {"y", 550}, {"speed", 1}, {"shoot", 2}}},
@@ -49,7 +37,7 @@ struct Tables {
   Table AwardInfo = {{1, "AllNightGhosts_Money"}, {2, "AllNightGhosts_EXP"}, {4, "AllNightGhosts_BoxBG"}};
 
   // By look. "w" and "h" are the size of the area in which a shot hits.
-  Table MonsterInfo = EachWith({{"x", 900}, {"rotatez", -90}, {"scale", 100}}, Records(
+  Table MonsterInfo = InEveryRow({{"x", 900}, {"rotatez", -90}, {"scale", 100}}, Records(
              {"y", "w", "h", "speed", "name",            "namecolor", "namesize"},
       {{103, {500, 100, 200,     -50, "ThunderApe",       0xFF9F5F9F,         18}},
        {105, {500, 100, 200,     -70, "HillMonster",      0xFF70DB93,         14}},
@@ -90,7 +78,7 @@ struct Tables {
 Cell BeanEffect(const Tables& t, Cell bean_count, Cell kind) {
   if (!bean_count.IsNumber()) return kNil;
   const auto holds_it = [&](Cell row) { return bean_count < row["below"]; };
-  return t.BeanEffects[FirstRow(t.BeanEffects, 1, Length(t.BeanEffects), holds_it).Or(1)][kind];
+  return FirstEntry(t.BeanEffects, holds_it).Or(t.BeanEffects[1])[kind];
 }
 
 }  // namespace

@@ -27,10 +27,6 @@ Table Pools() {
   return ByRule(0, kPools - 1, [&](int row) { return Table{{"drawid", kFirstDrawId + row}} + stages[row % kStages]; });
 }
 
-Table ForEveryDraw(const Table& marks) {
-  return ByRule(kFirstDrawId, kFirstDrawId + kPools - 1, [&](int /*draw_id*/) { return marks; });
-}
-
 struct Tables {
   Table LuckDrawItem = Table{{"circles",       4},     // full laps before the light goes on to the drawn cell
                              {"slowindex",     6},     // cells that remain when it slows down
@@ -42,7 +38,8 @@ struct Tables {
                              {"num",           kPools}} + Pools();
 
   // By draw id and cell: 1 where the prize changes from stage to stage.
-  Table LuckDrawItemMark = ForEveryDraw(List({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1}));
+  Table LuckDrawItemMark =
+      SameFor(kFirstDrawId, kFirstDrawId + kPools - 1, List({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1}));
 
   // In pixels, clockwise from the top-left corner. The steps are not all of one size.
   Table LuckDrawEffectPos = Records(

@@ -4,7 +4,7 @@
 #include "ini/activities/openservicegoal.h"
 
 #include "frame/module.h"
-#include "ini/activities/event_rows.h"
+#include "ini/activities/goal_rewards.h"
 #include "ini/server_type.h"
 
 namespace gamecfg::ini {

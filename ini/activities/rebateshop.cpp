@@ -8,13 +8,10 @@ namespace {
 // clang-format off
 // Starter data: these items' descriptions, which name no particular prize.
 Table ItemsWithStarterDescriptions() {
-  Table items = {{3008225, List({"rare", "Open~to~receive~a~rare~prize."})}};
-  const Table normal = List({"normal", "Open~to~receive~a~prize."});
-  for (const int item : {3301163, 3323481, 3323482, 3323483, 3323484, 3323485, 3323486,
-                         3323487,  711083,  711903,  720128, 3005675, 3008221, 3008223}) {
-    items.Set(item, normal);
-  }
-  return items;
+  return Table{{3008225, List({"rare", "Open~to~receive~a~rare~prize."})}} +
+         UnderEach({3301163, 3323481, 3323482, 3323483, 3323484, 3323485, 3323486,
+                    3323487,  711083,  711903,  720128, 3005675, 3008221, 3008223},
+                   List({"normal", "Open~to~receive~a~prize."}));
 }
 
 struct Tables {

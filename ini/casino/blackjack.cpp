@@ -32,9 +32,7 @@ Table Suit(const char* name) {
   return ByRule(1, 13, [&](int rank) { return Concat(name, "_", letters[rank].Or(rank)); });
 }
 
-Table EverySeat(const Table& offsets) {
-  return ByRule(0, 5, [&](int /*seat*/) { return offsets; });
-}
+Table EverySeat(const Table& offsets) { return SameFor(0, 5, offsets); }
 
 // clang-format off
 struct Tables {

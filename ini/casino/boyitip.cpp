@@ -28,7 +28,7 @@ Table LevelRows() {
   const Table first = LowLevel({{"ProbabilityTypeM", 3}, {"ProbabilityTypeE", 3}});  // for gold, for premium currency
   const Table plain = LowLevel({});
   // Starter data: from level 5 on, the limits stay those of level 4.
-  const Table later = ByRule(5, kLevelAmount, [&](int /*level*/) { return Cell(plain); });
+  const Table later = SameFor(5, kLevelAmount, plain);
   return List({first, plain, plain, plain}) + later;
 }
 
@@ -62,20 +62,18 @@ struct Tables {
 };
 // clang-format on
 
-// The settings beside the rows are no levels.
-bool HasRow(Cell levels, Cell level) { return levels[level].kind() == Kind::kRecord; }
-
 }  // namespace
 
 Cell GamingMoneyLimit(Cell levels, Cell level, Cell game_type, Cell money_type) {
-  return levels[HasRow(levels, level) ? level : 3][game_type][money_type];
+  return levels[level].IfRecord().Or(levels[3])[game_type][money_type];
 }
 
 Cell PlayableMachineType(Cell levels, Cell level, Cell game_type, Cell money_type) {
   const Cell first = levels[1][game_type];
-  if (!HasRow(levels, level) || !money_type.IsOneOf({kGold, kPremium})) return first["ProbabilityTypeM"];
+  const Cell row = levels[level].IfRecord();
+  if (row.IsNil() || !money_type.IsOneOf({kGold, kPremium})) return first["ProbabilityTypeM"];
   const Cell field = money_type == kGold ? "ProbabilityTypeM" : "ProbabilityTypeE";
-  return levels[level][game_type][field].Or(first[field]);
+  return row[game_type][field].Or(first[field]);
 }
 
 void BoYiTip(Module& module) {

@@ -7,8 +7,8 @@ namespace gamecfg::ini {
 namespace {
 
 // By currency: gold has a value of its own, and the other six share one.
-Table GoldAndOthers(const Value& gold, const Value& others) {
-  return ByRule(kGold, kStakedItem, [&](int money_type) { return money_type == kGold ? gold : others; });
+Table GoldAndOthers(const Literal& gold, const Literal& others) {
+  return Table{{kGold, gold}} + SameFor(kPremium, kStakedItem, others);
 }
 
 // clang-format off
@@ -28,11 +28,11 @@ struct Tables {
 
   // The numbered rows are the three tiers of winning.
   Table DiceFailEffectOffset = Point(410, 260);
-  Table DiceWinEffectOffset  = ByRule(0, 2, [](int /*tier*/) { return Point(380, 200); });
+  Table DiceWinEffectOffset  = SameFor(0, 2, Point(380, 200));
   Table DiceEffect           = {{"btn", "happybtn"}, {"fail", "Nexttime"}, {0, "Dice1"}, {1, "Dice2"}, {2, "Dice3"}};
 
   // 0 for a currency that is not offered. For the staked item, its item type.
-  Table DiceBetType = ByRule(kGold, kVigour, [](int /*money_type*/) { return 0; }) + Table{{kStakedItem, 3303926}};
+  Table DiceBetType = SameFor(kGold, kVigour, 0) + Table{{kStakedItem, 3303926}};
 
   // A chip is worth its base amount times the rate of its currency.
   Table DiceBetRate    = GoldAndOthers(10000, 1);

@@ -118,7 +118,7 @@ struct Tables {
 Cell TileScale(Cell bands, Cell tile_count) {
   if (!tile_count.IsNumber()) return kNil;
   const auto holds_it = [&](Cell band) { return band["below"].IsNil() || tile_count < band["below"]; };
-  return bands[FirstRow(bands, 1, Length(bands), holds_it)]["scale"];
+  return FirstEntry(bands, holds_it)["scale"];
 }
 
 Cell EffectName(const Tables& t, EffectRow row, Cell is_big) { return t.Effect[row][is_big.IsSet() ? "big" : "small"]; }

@@ -11,8 +11,7 @@ namespace gamecfg::ini {
 // A seat's row in the list under the table's own index; if there is none, in the default list for its number of seats.
 inline Cell MapTableSeat(Cell seat_lists, Cell total_seats, Cell table_index, Cell seat) {
   constexpr int kDefaultListBase = 1000;
-  const Cell own_list = seat_lists[table_index];
-  return (own_list.kind() == Kind::kRecord ? own_list : seat_lists[kDefaultListBase + total_seats])[seat];
+  return seat_lists[table_index].IfRecord().Or(seat_lists[kDefaultListBase + total_seats])[seat];
 }
 
 }  // namespace gamecfg::ini

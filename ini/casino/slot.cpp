@@ -128,7 +128,7 @@ struct Tables {
       {{1, {"zefzhu_rkqvpic",          1}},
        {2, {"zefzhu_rkhdpic",          2}},
        {3, {"zefzhu_rkajpic",          3}}});
-  Table QuickInfo = ByRule(1, 3, [](int /*group*/) { return Table{{"ItemCount", 2}}; });
+  Table QuickInfo = SameFor(1, 3, {{"ItemCount", 2}});
   Table QuickItemInfo = {{1, QuickItems(QuickItem(24401, "20K-1KK"), QuickItem(24403, "2KK-100KK"))},
                          {2, QuickItems(QuickItem(29352, "40K-2KK"), QuickItem(29354, "4KK-200KK"))},
                          {3, QuickItems(QuickItem(29356, "40K-2KK"), QuickItem(29358, "4KK-200KK"))}};

@@ -90,7 +90,7 @@ struct Tables {
   Table Bounce = {{"CD", 5000}};
 
   // By place, the invite menu's offset from the "+" button of an empty seat.
-  Table InviteDialogPos = ByRule(1, 8, [](int /*place*/) { return Point(-70, -68); });
+  Table InviteDialogPos = SameFor(1, 8, Point(-70, -68));
 
   // By place, the prop list's offset from the face button beside the avatar.
   Table PropDialogPos = List({Point(-350, -80), Point(-135, 10), Point(-145, 10), Point(-210,  10),

@@ -3,21 +3,11 @@
 
 #include "frame/module.h"
 #include "ini/contests/contest.h"
-#include "ini/contests/table_tools.h"
 
 namespace gamecfg::ini {
 namespace {
 
 // clang-format off
-Table PrizesOfEveryBand() {
-  const Table prizes = Records(
-           {"ItemType", "Num", "Mono"},
-      {{1, {   3327104,     1,      0}},
-       {2, {    723700,     1,      0}},
-       {3, {    725126,     1,      0}}});
-  return ByRule(1, kBandCount, [&](int /*band*/) { return Cell(prizes); });
-}
-
 struct Tables {
   // By band.
   Table BeginTime   = List({"10:45",    "15:45",      "19:45",      "21:45"});
@@ -35,7 +25,11 @@ struct Tables {
                          "<color=0xffc38963>451+ BP:</color> 21:45 - 22:00\n \n \n"}};
 
   // By band: at most four prizes, counted from 1.
-  Table Reward        = PrizesOfEveryBand();
+  Table Reward = SameFor(1, kBandCount, Records(
+           {"ItemType", "Num", "Mono"},
+      {{1, {   3327104,     1,      0}},
+       {2, {    723700,     1,      0}},
+       {3, {    725126,     1,      0}}}));
   Table RewardPassion = Reward;
 
   Table AutoRunTarget = {{0, SignUpTarget( 1002, 456, 291, 4990)},
@@ -53,6 +47,10 @@ Cell ClosedBand(Cell battle_power) {
 
 Cell PrizesOf(const Tables& t, const Module& module, Cell band) {
   return (IsPassionServer(module) ? t.RewardPassion : t.Reward)[band];
+}
+
+void Unload(Tables& t) {
+  Drop(t.BeginTime, t.BattleRange, t.PKDesc, t.AllPKDesc, t.Reward, t.RewardPassion, t.AutoRunTarget);
 }
 
 }  // namespace
@@ -74,9 +72,7 @@ void BattlePK(Module& module) {
   module.Publish("GetAutoRunTargetInfo", [&](Arg field, Arg fallback) {
     return t.AutoRunTarget[IsPassionServer(module) ? 1 : 0][field].Or(fallback);
   });
-  module.Publish("Unload", [&] {
-    Drop(t.BeginTime, t.BattleRange, t.PKDesc, t.AllPKDesc, t.Reward, t.RewardPassion, t.AutoRunTarget);
-  });
+  module.Publish("Unload", [&] { Unload(t); });
   module.PublishWithNothingBehind("GetRewardByBattle");
 }
 

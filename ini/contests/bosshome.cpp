@@ -10,7 +10,7 @@ struct Tables {
 
   // `Amount` events, counted from 1. Each has `Title`, `Date` (a time of day), `Desc`, `MapName`, `Map`, `Npc`, `NpcX`,
   // `NpcY`, and `Num` rewards as `Item1` and `Monopoly1`, `Item2` and `Monopoly2`, and so on.
-  Table BossHomeInfo = {};
+  Table BossHomeInfo;
 };
 
 }  // namespace

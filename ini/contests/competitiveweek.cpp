@@ -2,7 +2,6 @@
 
 #include "frame/module.h"
 #include "ini/contests/contest.h"
-#include "ini/contests/table_tools.h"
 
 namespace gamecfg::ini {
 namespace {
@@ -29,8 +28,7 @@ constexpr int NoticeTime = 120;       // how long a notice lasts, in seconds
 constexpr int NoticeInterval = 2000;  // between two notices, in milliseconds
 
 Table OneItemForEveryGroup(int item_type) {
-  const Table items = {{"Num", 1}, {0, ContestPrize(item_type, 1)}};
-  return ByRule(1, kBandCount, [&](int /*group*/) { return Cell(items); });
+  return SameFor(1, kBandCount, {{"Num", 1}, {0, ContestPrize(item_type, 1)}});
 }
 
 Table Awards() {
@@ -40,8 +38,7 @@ Table Awards() {
 
   // Starter data: the other contests with a tip award what the class PK does, and new and passion servers what old
   // ones do.
-  const Value starter = awards[ACT_PROF_PK];
-  for (int contest = ACT_BATTLE_PK; contest <= ACT_TEAM_PK_CROSS; ++contest) awards.Set(contest, starter);
+  awards = awards + SameFor(ACT_BATTLE_PK, ACT_TEAM_PK_CROSS, awards[ACT_PROF_PK]);
   return ByServerKind(awards, awards, awards);
 }
 
@@ -126,6 +123,10 @@ Cell AwardGroup(const Tables& t, Cell contest, Cell level, Cell battle_power) {
   return ListHolds(t.UseBattlePK, contest) ? BattlePowerBand(battle_power) : LevelBand(level);
 }
 
+void Unload(Tables& t) {
+  Drop(t.CompetitiveWeekInfo, t.AttendAwardPos, t.UseBattlePK, t.WarFlagNpc, t.CrossWarFlagNpc);
+}
+
 }  // namespace
 
 void CompetitiveWeek(Module& module) {
@@ -153,8 +154,7 @@ void CompetitiveWeek(Module& module) {
                  [&](Arg field, Arg fallback) { return t.WarFlagNpc[ServerKind(module)][field].Or(fallback); });
   module.Publish("GetCrossNpcInfo",
                  [&](Arg field, Arg fallback) { return t.CrossWarFlagNpc[ServerKind(module)][field].Or(fallback); });
-  module.Publish(
-      "Unload", [&] { Drop(t.CompetitiveWeekInfo, t.AttendAwardPos, t.UseBattlePK, t.WarFlagNpc, t.CrossWarFlagNpc); });
+  module.Publish("Unload", [&] { Unload(t); });
 }
 
 }  // namespace gamecfg::ini

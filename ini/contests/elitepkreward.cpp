@@ -3,7 +3,6 @@
 
 #include "frame/module.h"
 #include "ini/contests/contest.h"
-#include "ini/contests/table_tools.h"
 
 namespace gamecfg::ini {
 namespace {
@@ -30,7 +29,7 @@ Table ByPrizeKey(const Table& groups) {
 // Lengthens some prizes of three items by `item_type`. `counts` says how many of it, by prize key.
 Table WithFourthItem(Table prizes, int item_type, const Table& counts) {
   for (const auto& [key, count] : counts.Fields()) {
-    prizes.Set(key, CopyOf(prizes[key]) + Table{{"Num", 4}} + NumberedFields(kItemFields, 4, {{item_type, 0, count}}));
+    prizes.Set(key, Merge(prizes[key], Table{{"Num", 4}}) + NumberedFields(kItemFields, 4, {{item_type, 0, count}}));
   }
   return prizes;
 }
@@ -83,6 +82,11 @@ constexpr Cell kCrossEntrance        =  "1002,368,491,19424,4";
 constexpr Cell kPassionCrossEntrance =  "1036,250,185,19424,4";  // Map 1036, unlike the other passion entrances.
 // clang-format on
 
+void Unload(Tables& t) {
+  Drop(t.RewardInfo, t.RewardInfo3, t.RewardInfo4, t.CrossRewardInfo, t.OpenInfo, t.OpenInfo3, t.OpenInfo4,
+       t.CrossOpenInfo);
+}
+
 }  // namespace
 
 void ElitePKReward(Module& module) {
@@ -100,10 +104,7 @@ void ElitePKReward(Module& module) {
   module.Publish("GetEntrance", [&] { return ForServerKind(module, kEntrance, kEntrance, kPassionEntrance); });
   module.Publish("GetCrossEntrance",
                  [&] { return ForServerKind(module, kCrossEntrance, kCrossEntrance, kPassionCrossEntrance); });
-  module.Publish("Unload", [&] {
-    Drop(t.RewardInfo, t.RewardInfo3, t.RewardInfo4, t.CrossRewardInfo, t.OpenInfo, t.OpenInfo3, t.OpenInfo4,
-         t.CrossOpenInfo);
-  });
+  module.Publish("Unload", [&] { Unload(t); });
 }
 
 }  // namespace gamecfg::ini

@@ -4,7 +4,6 @@
 
 #include "frame/module.h"
 #include "ini/contests/profession.h"
-#include "ini/contests/table_tools.h"
 #include "ini/server_type.h"
 
 namespace gamecfg::ini {
@@ -23,13 +22,6 @@ enum TrackType {
 
 // What the end of a result panel's countdown does.
 enum CountType { kLeave = 0, kGoOn = 1 };
-
-Table PlainInstances(std::initializer_list<int> ids) {
-  const Table record = {{"New", false}};
-  Table instances = Table::WithRoomFor(ids.size());
-  for (const int id : ids) instances.Set(id, record);
-  return instances;
-}
 
 Table SettlementData() {
   Table data = Table::WithRoomFor(2 + 2 * kProfessionCount);
@@ -95,8 +87,8 @@ Table ResultPanels() {
 struct Tables {
   // By instance id. A record may also hold `levelInfo` by level, and the prize lists `prizeInfo` and
   // `prizeInfoPassion`; none does.
-  Table T_Instatnce = PlainInstances({2, 11, 13, 16, 33, 52, 80, 81, 82, 94, 101, 135, 136, 137, 187, 188, 189, 190,
-                                      191, 226, 227, 228, 229});
+  Table T_Instatnce = UnderEach({2, 11, 13, 16, 33, 52, 80, 81, 82, 94, 101, 135, 136, 137, 187, 188, 189, 190, 191,
+                                 226, 227, 228, 229}, {{"New", false}});
 
   // The server type for which the prizes were last grouped. No login has -1, and nil is a type of its own.
   Value curServerType = -1;
@@ -136,8 +128,8 @@ struct Tables {
                        {kGem,                "100Tower_WZBLT"},
                        {kDivinePatternTower, "EquipmentCopy_WZzbfb"}}}};
 
-  Table T_InstanceReference       = {};  // instance ids, by key and index
-  Table T_InstanceInterFaceConfig = {};  // by index and key
+  Table T_InstanceReference;        // instance ids, by key and index
+  Table T_InstanceInterFaceConfig;  // by index and key
 };
 // clang-format on
 
@@ -145,7 +137,7 @@ Table PrizesByStar(Cell prizes) {
   Table stars;
   for (std::int64_t number = 1; !prizes[number].IsNil(); ++number) {
     const Cell star = prizes[number]["star"];
-    stars.Set(star, CopyOf(stars[star]) + Table{{Length(stars[star]) + 1, prizes[number]}});
+    stars.Set(star, Merge(stars[star], Table{{Length(stars[star]) + 1, prizes[number]}}));
   }
   return stars;
 }
@@ -165,7 +157,7 @@ Table WithPrizesByStar(const Table& instances, bool is_passion_server) {
   Table grouped = Table::WithRoomFor(instances.Fields().size());
   for (const auto& [id, instance] : instances.Fields()) {
     const Value prizes = instance[is_passion_server ? "prizeInfoPassion" : "prizeInfo"];
-    grouped.Set(id, CopyOf(instance) + Table{{"prizeSortInfo", PrizesByStar(prizes)}});
+    grouped.Set(id, Merge(instance, Table{{"prizeSortInfo", PrizesByStar(prizes)}}));
   }
   return grouped;
 }

@@ -136,8 +136,8 @@ struct Tables {
                     {32, 40, "AnYue"},  {41, 49, "XvKong"},   {50, 50, "TianZhao"},
                     {51, 51, "LuoCha"}, {52, 52, "YouMing"}});
 
-  Table ProUpgradeMagic = {};  // skill type ids, counted from 1
-  Table ProUpgradeAni   = AdvancementImages();
+  Table ProUpgradeMagic;  // skill type ids, counted from 1
+  Table ProUpgradeAni = AdvancementImages();
 
   // The icon and the stage dots beside the name of a character without a title, and their offsets.
   Table UpgradeAni = NameIcons();
@@ -182,6 +182,12 @@ Cell FormerProfessionName(const Tables& t, Cell profession) {
   return profession % kProSortStep >= kFirstAdvancedProLev ? t.ClassName[FloorDivide(profession, kProSortStep)] : kNil;
 }
 
+void Unload(Tables& t) {
+  Drop(t.Constants, t.UpgradeEffect, t.ProUpgradeMagic, t.ProUpgradeAni, t.UpgradeAni, t.AniInfo, t.ProLevAni,
+       t.ProTitleAni, t.TitleTopAni, t.ClassName, t.TitleAni, t.TitleAniOffset, t.TitleEffect, t.TitleRankEffect,
+       t.TitleTipInfo);
+}
+
 }  // namespace
 
 void ProUpgradeTitle(Module& module) {
@@ -217,11 +223,7 @@ void ProUpgradeTitle(Module& module) {
   module.Publish("ProfessionToName", [&](Arg /*sex*/, Arg profession, Arg fallback) {
     return FormerProfessionName(t, profession).Or(fallback);
   });
-  module.Publish("Unload", [&] {
-    Drop(t.Constants, t.UpgradeEffect, t.ProUpgradeMagic, t.ProUpgradeAni, t.UpgradeAni, t.AniInfo, t.ProLevAni,
-         t.ProTitleAni, t.TitleTopAni, t.ClassName, t.TitleAni, t.TitleAniOffset, t.TitleEffect, t.TitleRankEffect,
-         t.TitleTipInfo);
-  });
+  module.Publish("Unload", [&] { Unload(t); });
 }
 
 }  // namespace gamecfg::ini

@@ -4,7 +4,6 @@
 #include "ini/contests/warflag.h"
 
 #include "frame/module.h"
-#include "ini/contests/table_tools.h"
 
 namespace gamecfg::ini {
 namespace {

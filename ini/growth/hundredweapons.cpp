@@ -8,7 +8,6 @@
 #include "frame/gbk.h"
 #include "frame/module.h"
 #include "ini/effect_word.h"
-#include "ini/growth/same_for.h"
 
 namespace gamecfg::ini {
 namespace {
@@ -294,7 +293,7 @@ Cell WeaponAttributeScore(Cell scores, Cell code) {
   const Cell last = Length(rows);
   if (code == 0 || last == 0) return 0;
   const auto holds_value = [&](Cell row) { return value.IsBetween(row["low"], row["high"]); };
-  const Cell score = rows[FirstRow(rows, 1, last, holds_value).Or(last)]["score"];
+  const Cell score = FirstEntry(rows, holds_value).Or(rows[last])["score"];
   return type == kStarType ? score : FloorDivide(value * score, 100);
 }
 

@@ -5,7 +5,6 @@
 
 #include "frame/gbk.h"
 #include "frame/module.h"
-#include "ini/growth/same_for.h"
 
 namespace gamecfg::ini {
 namespace {
@@ -35,12 +34,9 @@ constexpr Prize Item(int item) { return {item, 0}; }
 constexpr Prize Gift(int item) { return {item, 1}; }
 
 void AddSlot(Table& page, Prize prize, ValueView label = kNil) {
-  const Cell slot = page["Num"] + 1;
-  page.Set("Num", slot);
-  page.Set(Concat("Item", slot), prize.item);
-  page.Set(Concat("Monopoly", slot), prize.monopoly);
-  page.Set(Concat("Overlay", slot), 1);
-  page.Set(Concat("Desc", slot), label);
+  const std::int64_t slot = page["Num"].AsInteger().value_or(0) + 1;
+  page = page + Table{{"Num", slot}} +
+         NumberedFields({"Item", "Monopoly", "Overlay", "Desc"}, slot, {{prize.item, prize.monopoly, 1, label}});
 }
 
 // `up` and `down` are the pages that the two buttons open; 0 hides a button.

@@ -3,7 +3,6 @@
 
 #include "frame/module.h"
 #include "ini/growth/advisor_category.h"
-#include "ini/growth/same_for.h"
 
 namespace gamecfg::ini {
 namespace {
@@ -98,7 +97,7 @@ struct Tables {
 
 Cell OverallRating(Cell rows, Cell score) {
   if (!score.IsNumber()) return kNil;
-  return rows[FirstRow(rows, 1, Length(rows), [&](Cell row) { return score <= row["limit"]; })]["rate"].Or(SSS);
+  return FirstEntry(rows, [&](Cell row) { return score <= row["limit"]; })["rate"].Or(SSS);
 }
 
 // The scan starts at the best grade, so of two equal limits the better one counts.

@@ -2,7 +2,6 @@
 // black tortoise. Positions are in pixels.
 
 #include "frame/module.h"
-#include "ini/growth/same_for.h"
 
 namespace gamecfg::ini {
 namespace {

@@ -5,7 +5,6 @@
 #include "ini/growth/xuanbao.h"
 
 #include "frame/module.h"
-#include "ini/growth/same_for.h"
 
 namespace gamecfg::ini {
 namespace {
@@ -48,11 +47,7 @@ Table BagEffects(const char* suffix) {
   return Numbered("Effect", List({effect("blue"), effect("gre"), effect("zise")}) + SameFor(4, 7, effect("glod")));
 }
 
-Table Marked(std::initializer_list<int> attribute_types) {
-  Table marks = Table::WithRoomFor(attribute_types.size());
-  for (const int type : attribute_types) marks.Set(type, true);
-  return marks;
-}
+Table Marked(std::initializer_list<Cell> attribute_types) { return UnderEach(attribute_types, true); }
 
 // `affixes` are the names for 2, 3, 4 and 5 attributes of the type.
 Table AffixRow(Cell attribute, int priority, std::initializer_list<Literal> affixes) {

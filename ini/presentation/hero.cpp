@@ -1,7 +1,6 @@
 // How far the centre of a full-screen effect moves when the effect is scaled.
 
 #include "frame/module.h"
-#include "ini/presentation/under_each.h"
 
 namespace gamecfg::ini {
 namespace {

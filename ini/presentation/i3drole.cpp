@@ -11,7 +11,6 @@
 #include <charconv>
 
 #include "frame/module.h"
-#include "ini/presentation/under_each.h"
 
 namespace gamecfg::ini {
 namespace {

@@ -110,7 +110,7 @@ Cell RefreshCost(Cell rebate, Cell refreshes_made) {
 
 Cell MinutesToAnnounce(Cell warnings, Cell seconds_left) {
   const auto is_due = [&](Cell seconds) { return seconds_left <= seconds; };
-  return FloorDivide(warnings[FirstRow(warnings, 1, Length(warnings), is_due)], 60).Or(0);
+  return FloorDivide(FirstEntry(warnings, is_due), 60).Or(0);
 }
 
 }  // namespace

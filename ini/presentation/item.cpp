@@ -3,7 +3,6 @@
 #include "ini/presentation/item.h"
 
 #include "frame/module.h"
-#include "ini/presentation/under_each.h"
 
 namespace gamecfg::ini {
 namespace {

@@ -54,11 +54,9 @@ struct Tables {
 // clang-format on
 
 Cell MobileFace(Cell ranges_by_face, Cell pc_face) {
+  const auto holds_it = [&](Cell range) { return range["Begin"] <= pc_face && pc_face < range["end"]; };
   for (const auto& [mobile_face, ranges] : ranges_by_face.Fields()) {
-    for (const auto& entry : ranges.Fields()) {
-      const Cell range = entry.value;
-      if (range["Begin"] <= pc_face && pc_face < range["end"]) return mobile_face;
-    }
+    if (!FirstEntry(ranges, holds_it).IsNil()) return mobile_face;
   }
   return kNil;
 }

@@ -1,7 +1,6 @@
 // What the client draws above and around a character. Offsets are pixels from the point that a widget is anchored to.
 
 #include "frame/module.h"
-#include "ini/presentation/under_each.h"
 
 namespace gamecfg::ini {
 namespace {

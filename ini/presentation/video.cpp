@@ -1,7 +1,6 @@
 // The video that the client pushes to players: its file, its reward, who gets it, and the button that leads to it.
 
 #include "frame/module.h"
-#include "ini/presentation/under_each.h"
 #include "ini/server_type.h"
 
 namespace gamecfg::ini {

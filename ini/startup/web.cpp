@@ -21,7 +21,7 @@ struct Tables {
       {{E_WEB_VORDA, {  0,   0, 1334, 690,      0, "20210101000000", "20210428170000"}}});
 
   // By web type: the last request that had a check-code source.
-  Table T_WebData = {};
+  Table T_WebData;
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "frame/table.h"
 
 #include "console/notation.h"
+#include "frame/search.h"
 #include "frame/text.h"
 #include "tests/heap.h"
 #include "tests/support.h"
@@ -45,6 +46,8 @@ TEST(Table, BuildsFromEachWayOfWriting) {
             R"({7: {"x": 1}, "k": {"x": 2, "y": {1: 3}}})");
   EXPECT_EQ(Print(NumberedFields({"I", "N"}, 0, {{5, 6}, {7, 8}})), R"({"I0": 5, "I1": 7, "N0": 6, "N1": 8})");
   EXPECT_EQ(Print(ByRule(1, 2, [](int n) { return Concat("K", n); })), R"({1: "K1", 2: "K2"})");
+  EXPECT_EQ(Print(InEveryRow({{"a", 1}, {"b", 1}}, SameFor(1, 1, {{"b", 2}}) + UnderEach({"k"}, Table()))),
+            R"({1: {"a": 1, "b": 2}, "k": {"a": 1, "b": 1}})");
 }
 
 TEST(Table, LengthCountsFromOneUpToTheFirstHole) {
