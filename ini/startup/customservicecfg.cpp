@@ -85,7 +85,7 @@ Value GuestParameters(Cell flow, Cell check_code) {
                              ",\"language\":",    Quoted(flow["language"]),
                              ",\"clientguid\":",  Quoted(flow["clientguid"]),
                              ",\"checkcode\":",   Quoted(check_code), "}");
-  return Concat("action=guests&gameparam=", UrlEncode(object));
+  return Concat("action=guests&gameparam=", urlencode(object));
 }
 // clang-format on
 

@@ -47,14 +47,14 @@ Value RequestOperatePage(T_OperateWebData& record, Cell pages, const OperatePage
   const auto source = CheckCodeSource({kSiteGameType, server_id, area_id, request.account, ticket, kKeySlot});
   const ValueView values[] = {kSiteGameType,   server_id, area_id,
                               request.account, ticket,    IntegerField(request.role_id)};
-  const auto url = FillTemplate(LastPageWithId(pages, request.page_id)["url"].Or(""), values, UrlEncode);
+  const auto url = FillTemplate(LastPageWithId(pages, request.page_id)["url"].Or(""), values, urlencode);
   if (!source || !url) return {};
   record.url = *url;
   return source;
 }
 
 std::string SignOperatePage(const T_OperateWebData& record, Cell sign) {
-  const auto encoded = UrlEncode(sign);
+  const auto encoded = urlencode(sign);
   if (!encoded) return "";
   std::string url = record.url;
   if (const auto slot = url.rfind(kSignSlot); slot != std::string::npos) url.replace(slot, kSignSlot.size(), *encoded);

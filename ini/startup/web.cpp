@@ -42,11 +42,11 @@ std::string PageAddress(const Tables& t, const Settings& settings, Cell web_type
                 "{AID:",        player["aid"],
                 ",RID:",        player["rid"],
                 ",SID:",        player["sid"],
-                ",AN:\"",       UrlEncode(player["an"]), "\"",
+                ",AN:\"",       urlencode(player["an"]), "\"",
                 ",GameType:\"", kSiteGameType,           "\"",
                 ",ServerId:\"", player["sid"],           "\"",
                 ",AreaID:\"",   player["areano"],        "\"",
-                ",Sign:\"",     UrlEncode(sign),         "\"}").value_or("");
+                ",Sign:\"",     urlencode(sign),         "\"}").value_or("");
   // clang-format on
 }
 

@@ -33,7 +33,7 @@ std::optional<std::string> SpellBytes(Cell value, std::string (*spell)(char)) {
 
 }  // namespace
 
-std::optional<std::string> UrlEncode(Cell value) { return SpellBytes(value, InUrl); }
+std::optional<std::string> urlencode(Cell value) { return SpellBytes(value, InUrl); }
 
 std::optional<std::string> JsonEscape(Cell value) { return SpellBytes(value, InJson); }
 

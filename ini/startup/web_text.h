@@ -29,7 +29,7 @@ inline Cell IntegerField(Cell value) { return ToNumber(value).AsInteger(); }
 inline std::optional<std::string> CheckCodeSource(std::initializer_list<ValueView> fields) { return ConcatAll(fields); }
 
 // Keeps ASCII letters, digits, "." and "-", writes a blank as "+" and every other byte, "_" too, as "%XX".
-std::optional<std::string> UrlEncode(Cell value);
+std::optional<std::string> urlencode(Cell value);
 
 // What stands between the quotes of a JSON string. Bytes above 127 pass unchanged, whatever their code page.
 std::optional<std::string> JsonEscape(Cell value);

@@ -16,7 +16,7 @@ const std::string kHostileInJson = "\\\"\\\\%s%n &}\\u0000\\n\xE9";
 const std::string kHostileInUrl = "%22%5C%25s%25n+%26%7D%00%0A%E9";
 
 TEST(WebText, TheEncodersDrawTheirLinesAtTheRightBytes) {
-  EXPECT_EQ(ini::UrlEncode("/09:@AZ[`az{.-_~+\xFF"), "%2F09%3A%40AZ%5B%60az%7B.-%5F%7E%2B%FF");
+  EXPECT_EQ(ini::urlencode("/09:@AZ[`az{.-_~+\xFF"), "%2F09%3A%40AZ%5B%60az%7B.-%5F%7E%2B%FF");
   EXPECT_EQ(ini::JsonEscape("\b\f\r\t\x1F /\x7F\x80"), "\\b\\f\\r\\t\\u001F /\x7F\x80");
 }
 
