@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "console/notation.h"
 #include "frame/table.h"
@@ -97,6 +98,53 @@ TEST(WholeSystem, OnlyTheLogWriterAndTheServerKeyEditionsShareNames) {
       EXPECT_EQ(publishers.try_emplace(name, module).first->second, module) << name;
     }
   }
+}
+
+TEST(WholeSystem, AModuleTableHoldsWhatIsPublishedButForTheKnownExceptions) {
+  using Names = std::set<std::string>;
+  Names without_table, field_only, global_only;
+  for (const std::string_view module : Config::Modules()) {
+    Config config;
+    const auto table = config.Load(module).table;
+    if (!table) {
+      without_table.emplace(module);
+      continue;
+    }
+    std::vector<std::string> names = config.Names();
+    for (const std::string& field : table->Names()) {
+      const auto is_its_name = [&](const std::string& name) { return name.ends_with("_" + field); };
+      if (std::erase_if(names, is_its_name) == 0) field_only.insert(table->name() + "." + field);
+    }
+    global_only.insert(names.begin(), names.end());
+  }
+
+  EXPECT_EQ(without_table, (Names{"ini/activity_gold_effect", "ini/prizebroadcast", "ini/warriorawake"}));
+  Names fields = {"Jabali.Unload", "PCtoZEFface.Unload", "Spirit.Unload"};
+  // clang-format off
+  Names globals = {"GetInterval", "IsEnableDebug", "writefile", "Auction_GetAutoTradeInfo",
+                   "OpenServiceGoal_WeekAwardInfo", "OpenServiceGoal_WeekAwardDayInfo",
+                   "OpenServiceGoal_WeekAwardItemInfo", "UIAniRender_GetSlotJakpotInfo",
+                   "UIAniRender_GetSlotJakpotEffectInfo", "XuanBao_GetXuanBaoBindInfo", "XuanBao_GetXuanBaoRepairInfo"};
+  const std::pair<const char*, const char*> renamed[] = {
+      {"ActivityMenu.GetActivityBtnRedPoint", "activity_main_GetRedPoint"},
+      {"ChangeGoal.GetChangeGoalDataCount",   "ChangeGoalGoal_DataCount"},
+      {"ChangeGoal.GetChangeGoalData",        "ChangeGoalGoal_Data"},
+      {"ChangeGoal.GetChangeGoalInfo",        "ChangeGoalGoal_Info"},
+      {"ChangeGoal.GetChangeGoalOtherData",   "ChangeGoalGoal_OtherData"},
+      {"ChangeGoal.GetChangeBigGoalInfo",     "ChangeGoalGoal_BigGoalInfo"},
+      {"ChangeGoal.GetChangeTime",            "ChangeGoalGoal_Time"},
+      {"ChangeGoal.GetChangeInfoTrack",       "ChangeGoalGoal_InfoTrack"},
+      {"RuneSys.GetLifeReplyFullEffOffset",   "RuneSys_GetRuneLifeReplyFullOffset"},
+      {"RuneSys.GetRuneSysReflectPowerUp",    "RuneSys_GetRuneReflectPowerUp"},
+      {"XuanBao.GetXuanBaoEffectInfo",        "XuanBao_GetEffectInfo"},
+      {"XuanBao.GetXuanBaoOffsetInfo",        "XuanBao_GetOffsetInfo"}};
+  // clang-format on
+  for (const auto& [field, global] : renamed) {
+    fields.insert(field);
+    globals.insert(global);
+  }
+  EXPECT_EQ(field_only, fields);
+  EXPECT_EQ(global_only, globals);
 }
 
 TEST(WholeSystem, LoadingAgainLeavesTheHeapWhereItWas) {

@@ -1,5 +1,7 @@
 #include "gamecfg/config.h"
 
+#include <regex>
+
 #include "tests/heap.h"
 #include "tests/support.h"
 
@@ -67,6 +69,11 @@ TEST(Config, AModuleTableServesItsOwnLoadOnly) {
 
   config.reset();
   EXPECT_EQ(later.Call("GetPermissonAmount"), nil);
+}
+
+TEST(Host, TellsTheTimeInFourteenDigitsByDefault) {
+  const std::string now = Host().LocalTime();
+  EXPECT_TRUE(std::regex_match(now, std::regex(R"(2\d{3}[01]\d[0-3]\d[0-2]\d[0-5]\d[0-6]\d)"))) << now;
 }
 
 TEST_F(ConfigTest, MovesWithItsModules) {
