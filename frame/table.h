@@ -116,13 +116,20 @@ Table Records(const Cell (&columns)[kColumns],
 void SetNumberedFields(Table& record, std::span<const Cell> columns, std::int64_t number,
                        const Literal* cells) noexcept;
 
+// The same for a slot that is written in place: SetNumberedFields(pack, {"Item", "Num"}, 3, {730001, 5}).
+template <std::size_t kColumns>
+void SetNumberedFields(Table& record, const Cell (&columns)[kColumns], std::int64_t number,
+                       const std::type_identity_t<PlainRow<kColumns>>& slot) noexcept {
+  SetNumberedFields(record, columns, number, slot.cells);
+}
+
 // Slots spelled as flat fields whose names end in the slot's number, counted from `first`:
 // NumberedFields({"Item", "Num"}, 1, {{730001, 5}, {730002, 1}}) holds Item1, Num1, Item2 and Num2.
 template <std::size_t kColumns>
 Table NumberedFields(const Cell (&columns)[kColumns], std::int64_t first,
                      std::type_identity_t<std::initializer_list<PlainRow<kColumns>>> slots) noexcept {
   Table record = Table::WithRoomFor(slots.size() * kColumns);
-  for (const auto& slot : slots) SetNumberedFields(record, columns, first++, slot.cells);
+  for (const auto& slot : slots) SetNumberedFields(record, columns, first++, slot);
   return record;
 }
 

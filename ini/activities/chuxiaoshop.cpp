@@ -15,7 +15,7 @@ Table Pack(int sale_price, int price_type, std::initializer_list<Slot> slots) {
   Table pack = {{"salePrice", sale_price}, {"priceType", price_type}, {"Amount", slots.size()}};
   int number = 0;
   for (const auto& [item, count] : slots) {
-    pack = pack + NumberedFields({"Item", "ItemAmount", "ItemMonopoly", "ItemTime"}, number++, {{item, count, 0, 0}});
+    SetNumberedFields(pack, {"Item", "ItemAmount", "ItemMonopoly", "ItemTime"}, number++, {item, count, 0, 0});
   }
   return pack;
 }

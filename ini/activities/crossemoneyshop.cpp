@@ -27,8 +27,8 @@ Table Goods(std::initializer_list<Good> goods) {
   int number = 1;
   for (const auto& [item, grade, price, badge] : goods) {
     const auto name = Concat("<color=0xffffff00>P", grade, "~Anima</color>");
-    fields = fields + NumberedFields({"Item", "Name", "Desc", "EmoneyPrice", "Effect"}, number++,
-                                     {{item, name, kDescription, price, badge}});
+    SetNumberedFields(fields, {"Item", "Name", "Desc", "EmoneyPrice", "Effect"}, number++,
+                      {item, name, kDescription, price, badge});
   }
   return fields;
 }

@@ -29,7 +29,9 @@ Table ByPrizeKey(const Table& groups) {
 // Lengthens some prizes of three items by `item_type`. `counts` says how many of it, by prize key.
 Table WithFourthItem(Table prizes, int item_type, const Table& counts) {
   for (const auto& [key, count] : counts.Fields()) {
-    prizes.Set(key, Merge(prizes[key], Table{{"Num", 4}}) + NumberedFields(kItemFields, 4, {{item_type, 0, count}}));
+    Table prize = Merge(prizes[key], Table{{"Num", 4}});
+    SetNumberedFields(prize, kItemFields, 4, {item_type, 0, count});
+    prizes.Set(key, prize);
   }
   return prizes;
 }

@@ -35,8 +35,8 @@ constexpr Prize Gift(int item) { return {item, 1}; }
 
 void AddSlot(Table& page, Prize prize, ValueView label = kNil) {
   const std::int64_t slot = page["Num"].AsInteger().value_or(0) + 1;
-  page = page + Table{{"Num", slot}} +
-         NumberedFields({"Item", "Monopoly", "Overlay", "Desc"}, slot, {{prize.item, prize.monopoly, 1, label}});
+  page.Set("Num", slot);
+  SetNumberedFields(page, {"Item", "Monopoly", "Overlay", "Desc"}, slot, {prize.item, prize.monopoly, 1, label});
 }
 
 // `up` and `down` are the pages that the two buttons open; 0 hides a button.
