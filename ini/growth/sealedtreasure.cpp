@@ -57,15 +57,21 @@ Table FloorPage(const char* label, int first_floor, int last_floor) {
   return page;
 }
 
-// `value` under the item type of every prize; one palace stands for each class.
-Table PerTreasure(Cell previews, Cell luck_pages, const Value& value) {
+// Display type 0 under the item type of every prize; one palace stands for each class.
+Table PictureTreasures(Cell previews, Cell luck_pages) {
   Table treasures;
   for (const Cell pages : {previews[1], previews[23], luck_pages[33]}) {
     for (const auto& [number, page] : pages.Fields()) {
-      for (int slot = 1; slot <= Cell(page)["Num"]; ++slot) treasures.Set(page[Concat("Item", slot)], value);
+      for (int slot = 1; slot <= Cell(page)["Num"]; ++slot) treasures.Set(page[Concat("Item", slot)], 0);
     }
   }
   return treasures;
+}
+
+Table PerTreasure(const Table& treasures, const Value& value) {
+  Table table = Table::WithRoomFor(treasures.Fields().size());
+  for (const auto& treasure : treasures.Fields()) table.Set(treasure.key, value);
+  return table;
 }
 
 // clang-format off
@@ -136,7 +142,7 @@ struct Tables {
                            Gift( 730009), Gift(3009104)})}));
 
   // By treasure: 0 a 2D picture, 1 a coat on a human model, 2 a mount coat on a lone horse, 3 a weapon as a 3D effect.
-  Table tSealTreasure_RewardType = PerTreasure(Preview1, LuckPage, 0);
+  Table tSealTreasure_RewardType = PictureTreasures(Preview1, LuckPage);
 
   // Starter data: no treasure and no palace has a presentation of its own, so all take the operations' fallbacks.
   Table tSealTreasure_MountRotateZ;          // by treasure, in degrees
@@ -147,9 +153,9 @@ struct Tables {
   Table tSealTreasure_SealBG;                // by palace
 
   // By treasure: the marker on rare ones, and its offset by display type. No operation reads these two.
-  Table tGetSealTreasureRare = PerTreasure(Preview1, LuckPage, "") +
+  Table tGetSealTreasureRare = PerTreasure(tSealTreasure_RewardType, "") +
       Table{{3009002, "Digong_Rare"}, {730006, "Digong_Rare"}, {4200009, "Digong_Rare"}, {4200010, "Digong_Rare"}};
-  Table tGetSealTreasureRareY = PerTreasure(Preview1, LuckPage, Table{{0, List({-10, 30})}});
+  Table tGetSealTreasureRareY = PerTreasure(tSealTreasure_RewardType, Table{{0, List({-10, 30})}});
 };
 // clang-format on
 
