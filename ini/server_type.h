@@ -6,6 +6,9 @@
 
 namespace gamecfg::ini {
 
+// The sum of the gold, the new and the passion flag, for the modules that single out exactly this type.
+inline constexpr int kGoldNewPassionServer = 28;
+
 // The whole bit mask, or nil while unset. Tables keyed by server type match it exactly, never by a single flag.
 inline Cell ServerType(const Module& module) { return module.login().serverType; }
 

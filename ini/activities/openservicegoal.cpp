@@ -13,7 +13,6 @@ namespace {
 constexpr int kDays = 9;
 constexpr int kGoalsPerDay = 7;
 constexpr int kGoalCount = kDays * kGoalsPerDay;
-constexpr int kGoldNewPassionServer = 28;
 constexpr const char* kDates = "20180729-20181229";
 
 // Who keeps a goal's progress.

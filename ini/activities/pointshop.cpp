@@ -3,11 +3,10 @@
 #include "ini/activities/pointshop.h"
 
 #include "frame/module.h"
+#include "ini/server_type.h"
 
 namespace gamecfg::ini {
 namespace {
-
-constexpr int kPassionServerType = 28;
 
 // The colour of the tip that tells when a time-limited good's sale ends.
 constexpr Cell EndSaleTimeColor = 0xffffcccc;
@@ -65,7 +64,7 @@ Cell Entry(const Tables& t, Cell server_type, Cell key) {
 }  // namespace
 
 Cell PointShopCatalogue(Cell old_catalogue, Cell passion_catalogue, Cell server_type) {
-  return server_type == kPassionServerType ? passion_catalogue : old_catalogue;
+  return server_type == kGoldNewPassionServer ? passion_catalogue : old_catalogue;
 }
 
 void PointShop(Module& module) {
