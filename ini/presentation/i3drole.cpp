@@ -107,6 +107,7 @@ Cell WeaponActionCode(const Tables& t, Cell right_id, Cell left_id) {
   const Cell row = t.WeaponActData[right];
   if (const Cell code = row[left].Or(row[kAny]); !code.IsNil()) return code;
   if (right == kEmptyHand || left == kEmptyHand) return right;
+  // A short weapon in the left hand makes the code 6RL, of the tens digits of the two kinds.
   if (left.IsBetween(400, 499) || left == kShortWeaponCoat) return 600 + 10 * TensDigit(right) + TensDigit(left);
   return 0;
 }
@@ -123,6 +124,7 @@ Cell MotionRow(Cell motions, std::int64_t right_kind, std::int64_t left_kind) {
 
 bool IsCloakedArmor(Cell armor) { return armor.IsBetween(189910, 189939); }
 
+// Only three weapon action codes show a cloak. All armours of sort 135 share one; a cloaked armour is its own.
 Cell ShownCloak(const Tables& t, Cell armor, Cell right_id, Cell left_id) {
   if (!WeaponActionCode(t, right_id, left_id).IsOneOf({672, 601, 679})) return 0;
   if (FloorDivide(armor, 1000) % 1000 == 135) return 135000;
