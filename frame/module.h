@@ -1,4 +1,5 @@
-// One load of one module: what it owns and the names it publishes. This is the one header that a module includes.
+// One load of one module: what it owns and the names it publishes. It brings in the tables, searches and texts
+// that every module is written with.
 //
 // Invariant: a Module and its operations stay where they are until the module is loaded again, so an Unload can drop
 // tables and withdraw names, its own included, while it runs.

@@ -3,6 +3,19 @@
 #include "frame/text.h"
 
 namespace gamecfg {
+namespace {
+
+Table Filled(Cell sheet, Cell filler, int depth) {
+  Table filled = Merge(filler, sheet);
+  if (depth <= 1) return filled;
+  for (const auto& [key, own] : sheet.Fields()) {
+    const Cell inner = filler[key].IfRecord();
+    if (own.kind() == Kind::kRecord && !inner.IsNil()) filled.Set(key, Filled(own, inner, depth - 1));
+  }
+  return filled;
+}
+
+}  // namespace
 
 Value Literal::Build() const noexcept {
   if (!fields_) return cell_;
@@ -29,6 +42,10 @@ Table Merge(ValueView left, ValueView right) noexcept {
   for (const auto& [key, value] : left.Fields()) both.Set(key, value);
   for (const auto& [key, value] : right.Fields()) both.Set(key, value);
   return both;
+}
+
+Table operator+(const Table& sheet, const GapFiller& filler) noexcept {
+  return Filled(sheet, filler.rows, filler.depth);
 }
 
 Table List(std::initializer_list<Literal> values) noexcept { return ListFrom(1, values); }

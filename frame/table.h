@@ -76,6 +76,19 @@ class Table : public Value {
 Table Merge(ValueView left, ValueView right) noexcept;
 inline Table operator+(const Table& left, const Table& right) noexcept { return Merge(left, right); }
 
+// `sheet + FillGaps(rows)` adds only what the sheet lacks, on whichever side of the + it is written. All starter data
+// and all defaults join their sheet this way.
+//
+// A row of the sheet's own stands whole. Where the gaps lie further in, `depth` is the number of keys that lead to one:
+// 2 fills the missing cells of rows, or the missing rows of a table of sheets.
+struct GapFiller {
+  Table rows;
+  int depth;
+};
+inline GapFiller FillGaps(const Table& rows, int depth = 1) noexcept { return {rows, depth}; }
+Table operator+(const Table& sheet, const GapFiller& filler) noexcept;
+inline Table operator+(const GapFiller& filler, const Table& sheet) noexcept { return sheet + filler; }
+
 // What an Unload does to tables. Their memory goes at once, or with the last answer that still refers to it.
 template <typename... Tables>
 void Drop(Tables&... tables) noexcept {

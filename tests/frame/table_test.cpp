@@ -50,6 +50,14 @@ TEST(Table, BuildsFromEachWayOfWriting) {
             R"({1: {"a": 1, "b": 2}, "k": {"a": 1, "b": 1}})");
 }
 
+TEST(Table, FillingGapsReplacesNothingOnEitherSideOfThePlus) {
+  const Table sheet = {{1, {{"a", false}}}, {"n", 0}};
+  const Table starter = {{1, {{"a", 7}, {"b", 7}}}, {2, {{"a", 7}}}, {"n", {{"a", 7}}}};
+  EXPECT_EQ(Print(sheet + FillGaps(starter)), R"({1: {"a": false}, 2: {"a": 7}, "n": 0})");
+  EXPECT_EQ(Print(FillGaps(starter) + sheet), Print(sheet + FillGaps(starter)));
+  EXPECT_EQ(Print(sheet + FillGaps(starter, 2)), R"({1: {"a": false, "b": 7}, 2: {"a": 7}, "n": 0})");
+}
+
 TEST(Table, LengthCountsFromOneUpToTheFirstHole) {
   const Table list = {{0, "a"}, {1, "b"}, {2, false}, {4, "d"}};
   EXPECT_EQ(Length(list), 2);
