@@ -2,25 +2,41 @@
 
 set(GAMECFG_SERVER_KEY_DIR "" CACHE PATH "The folder with en.tsv and ar.tsv; empty for the rows in the repository")
 
-# Adds to `target` the two editions whose rows stand in `row_dir`. The folder is part of the command, and a changed
-# command runs again, however old the files in the new folder are.
+# Adds to `target` the two editions whose rows stand in `row_dir`.
+#
+# Delivered texts come with any timestamp, so the step does not depend on the row files. Every build compares them with
+# the copies that it saw last, and the step depends on those copies, which are written only when the content differs.
 function(gamecfg_compile_server_keys target row_dir)
   set(compiler ${PROJECT_SOURCE_DIR}/cmake/server_keys.py)
+  set(row_files "")
+  set(copies "")
+  set(comparisons "")
   foreach(edition en ar)
     set(rows ${row_dir}/${edition}.tsv)
-    set(source ${PROJECT_BINARY_DIR}/generated/${target}_rows_${edition}.cpp)
+    set(name ${target}_rows_${edition})
+    set(last_seen ${PROJECT_BINARY_DIR}/generated/${name}.tsv)
+    set(source ${PROJECT_BINARY_DIR}/generated/${name}.cpp)
     get_source_file_property(rows_are_generated ${rows} GENERATED)
     if(NOT rows_are_generated AND NOT EXISTS ${rows})
       message(FATAL_ERROR "${rows} is missing. GAMECFG_SERVER_KEY_DIR has to name a folder with en.tsv and ar.tsv.")
     endif()
+    list(APPEND row_files ${rows})
+    list(APPEND copies ${last_seen})
+    list(APPEND comparisons COMMAND ${CMAKE_COMMAND} -E copy_if_different ${rows} ${last_seen})
     add_custom_command(
       OUTPUT ${source}
       COMMAND Python3::Interpreter ${compiler} ${edition} ${rows} ${source}
-      DEPENDS ${compiler} ${rows}
+      DEPENDS ${compiler} ${last_seen}
       COMMENT "Compiling the server-key rows in ${rows}"
       VERBATIM)
     target_sources(${target} PRIVATE ${source})
   endforeach()
+  add_custom_target(${target}_rows ${comparisons}
+    DEPENDS ${row_files}
+    BYPRODUCTS ${copies}
+    COMMENT "Looking for changed server-key rows"
+    VERBATIM)
+  add_dependencies(${target} ${target}_rows)
 endfunction()
 
 if(GAMECFG_SERVER_KEY_DIR)

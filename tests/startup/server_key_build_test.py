@@ -6,7 +6,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -91,12 +90,15 @@ class InsideAClientProject(InTemporaryFolder):
     def configure(self, row_dir, succeeds=True):
         return self.run_program("cmake", "-GNinja", "-S.", "-Bbuild", f"-DROWS={row_dir}", succeeds=succeeds)
 
-    def compiled_rows(self):
+    def built_source(self):
         source = "gamecfg/generated/gamecfg_rows_en.cpp"
         self.run_program("cmake", "--build", "build", "--target", source)
-        return (self.folder / "build" / source).read_text()
+        return self.folder / "build" / source
 
-    def test_the_step_follows_the_files_and_the_folder(self):
+    def compiled_rows(self):
+        return self.built_source().read_text()
+
+    def test_the_step_follows_the_content_whatever_its_timestamp(self):
         self.write(
             "CMakeLists.txt",
             f"""cmake_minimum_required(VERSION 3.21)
@@ -109,9 +111,11 @@ class InsideAClientProject(InTemporaryFolder):
 
         self.configure("first")
         self.assertIn("first/en.tsv", self.compiled_rows())
-        later = time.time() + 2  # A file system's clock may not have ticked since the build.
-        os.utime(self.write("first/en.tsv", "STR_NPC_ID_1\tedited"), (later, later))
-        self.assertIn("edited", self.compiled_rows())
+        os.utime(self.write("first/en.tsv", "STR_NPC_ID_1\tsame size..."), (1e9, 1e9))
+        self.assertIn("same size...", self.compiled_rows())
+        written = self.built_source().stat().st_mtime_ns
+        (self.folder / "first/en.tsv").touch()
+        self.assertEqual(self.built_source().stat().st_mtime_ns, written)
         self.configure("older")
         self.assertIn("older/en.tsv", self.compiled_rows())
         self.assertRegex(self.configure("half", succeeds=False), r"half/ar.tsv\s+is\s+missing")
