@@ -22,7 +22,11 @@ Value Host::KEY_TYPE_ITEM() { return {}; }
 std::string Host::LocalTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
   localtime_r(&now, &local);
+#endif
   std::array<char, 32> text{};
   return {text.data(), std::strftime(text.data(), text.size(), "%Y%m%d%H%M%S", &local)};
 }

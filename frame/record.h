@@ -73,7 +73,7 @@ class alignas(ValueView::Field) Record {
 
   std::uint32_t owners_ = 1;
   std::uint32_t size_ = 0;
-  std::uint64_t slot_count_;
+  std::size_t slot_count_;
 };
 
 }  // namespace gamecfg
