@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cfenv>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -28,7 +30,8 @@ Blank lines and # comments are skipped. A bad line is reported on standard error
 
 int Play(std::istream& script, std::string_view name, Display display) {
   const bool all_ran = gamecfg::console::Play(script, display, std::cout, std::cerr);
-  const bool all_read = script.eof() && !script.bad();
+  // std::cin reads through stdin, and takes its failure for the end.
+  const bool all_read = script.eof() && !script.bad() && !std::ferror(stdin);
   if (!all_read) std::cerr << "gamecfg: cannot read " << name << '\n';
   if (!std::cout) std::cerr << "gamecfg: cannot write to standard output\n";
   return all_ran && all_read && std::cout ? 0 : 1;
@@ -37,6 +40,7 @@ int Play(std::istream& script, std::string_view name, Display display) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  std::fesetenv(FE_DFL_ENV);  // Linked with fast math, the console would print the tiniest fractions as 0.0.
   const std::string_view argument = argc > 1 ? argv[1] : "-";
   if (argc == 2 && argument == "--help") {
     std::cout << kHelp;

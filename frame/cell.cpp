@@ -3,23 +3,33 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
+
+#include "frame/fraction.h"
 
 namespace gamecfg {
 namespace {
 
 using Integer = std::int64_t;
 
-// NaN stands for "no number" on the way through a floating-point step.
-double ToDouble(Cell number) { return number.AsFraction().value_or(std::numeric_limits<double>::quiet_NaN()); }
-Cell FromDouble(double number) { return std::isnan(number) ? kNil : number; }
+// NaN is no number, on the way into a floating-point step or out of it.
+Cell FromDouble(double number) { return IsNaN(number) ? kNil : number; }
+std::optional<double> ToDouble(Cell number) {
+  const auto fraction = number.AsFraction();
+  return fraction && !IsNaN(*fraction) ? fraction : std::nullopt;
+}
+
+template <typename Step>
+Cell OnDoubles(Cell a, Cell b, Step step) {
+  const auto x = ToDouble(a);
+  const auto y = ToDouble(b);
+  return x && y ? FromDouble(step(*x, *y)) : kNil;
+}
 
 template <typename OnIntegers, typename OnFractions>
 Cell Compute(Cell a, Cell b, OnIntegers on_integers, OnFractions on_fractions) {
   const auto x = a.AsInteger();
   const auto y = b.AsInteger();
-  if (x && y) return on_integers(*x, *y);
-  return FromDouble(on_fractions(ToDouble(a), ToDouble(b)));
+  return x && y ? on_integers(*x, *y) : OnDoubles(a, b, on_fractions);
 }
 
 // Turns the remainder of a division toward zero into that of a division that rounds down.
@@ -30,14 +40,16 @@ Number WithSignOf(Number divisor, Number remainder) {
 
 template <typename Rounding>
 Cell Round(Cell number, Rounding rounding) {
-  return number.kind() == Kind::kInteger ? number : Cell(Cell(rounding(ToDouble(number))).AsInteger());
+  if (number.kind() == Kind::kInteger) return number;
+  const auto fraction = ToDouble(number);
+  return fraction ? Cell(rounding(*fraction)).AsInteger() : kNil;
 }
 
 }  // namespace
 
 Cell Cell::IfNumber() const noexcept {
   if (const auto integer = AsInteger()) return *integer;
-  return FromDouble(ToDouble(*this));
+  return ToDouble(*this);
 }
 
 bool Cell::IsOneOf(std::initializer_list<Cell> values) const noexcept {
@@ -62,10 +74,7 @@ Cell Cell::Multiply(Cell a, Cell b) noexcept {
   return Compute(a, b, checked, std::multiplies());
 }
 
-Cell Cell::Divide(Cell a, Cell b) noexcept {
-  const double divisor = ToDouble(b);
-  return divisor == 0 ? kNil : FromDouble(ToDouble(a) / divisor);
-}
+Cell Cell::Divide(Cell a, Cell b) noexcept { return b.AsInteger() == 0 ? kNil : OnDoubles(a, b, std::divides()); }
 
 Cell Cell::Remainder(Cell a, Cell b) noexcept {
   const auto on_integers = [](Integer x, Integer y) -> Cell {
@@ -79,7 +88,10 @@ std::partial_ordering Cell::Compare(Cell a, Cell b) noexcept {
   const auto x = a.AsInteger();
   const auto y = b.AsInteger();
   if (x && y) return *x <=> *y;
-  const std::partial_ordering order = ToDouble(a) <=> ToDouble(b);
+  const auto left = ToDouble(a);
+  const auto right = ToDouble(b);
+  if (!left || !right) return std::partial_ordering::unordered;
+  const std::partial_ordering order = *left <=> *right;
   // The largest integers round up to the fraction 2^63, which is still greater than any of them.
   if (std::is_eq(order) && (x || y)) return x ? std::partial_ordering::less : std::partial_ordering::greater;
   return order;

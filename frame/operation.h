@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "frame/cell.h"
+#include "frame/fraction.h"
 
 namespace gamecfg {
 
@@ -31,10 +32,14 @@ class Operation {
 
   bool exists() const noexcept { return run_ != nullptr; }
 
-  Value Run(MoreArgs args) const noexcept { return run_(captures_, args); }
+  Value Run(MoreArgs args) const noexcept {
+    return FlushesTinyFractions() ? RunWithoutFlushing(args) : run_(captures_, args);
+  }
 
  private:
   using Runner = Value (*)(const void* captures, MoreArgs args) noexcept;
+
+  Value RunWithoutFlushing(MoreArgs args) const noexcept;
 
   template <typename Parameter>
   static Parameter Take(MoreArgs args, std::size_t place) noexcept {

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "frame/fraction.h"
 #include "frame/record.h"
 
 namespace gamecfg {
@@ -17,6 +18,11 @@ std::string_view SharedCopy(std::string_view text) {
 }
 
 }  // namespace
+
+bool ValueView::IsWhole(double fraction) noexcept {
+  if (!IsFinite(fraction) || fraction < -0x1p63 || fraction >= 0x1p63) return false;
+  return MagnitudeBits(static_cast<double>(static_cast<std::int64_t>(fraction))) == MagnitudeBits(fraction);
+}
 
 Value ValueView::operator[](ValueView key) const noexcept { return Record::Find(*this, key); }
 

@@ -30,7 +30,7 @@ class Registry;
 template <typename Target>
 class CallsByName {
  public:
-  // Takes integers, fractions, booleans, texts, Values, and nullptr for nil.
+  // Takes integers, fractions, booleans, texts, Values, and nullptr for nil; but no char.
   template <Viewable... Args>
   Value Call(std::string_view name, const Args&... args) noexcept {
     const std::array<ValueView, sizeof...(Args)> views{ValueView(args)...};

@@ -13,6 +13,13 @@
 #include <type_traits>
 #include <utility>
 
+// Marks what a result points into, so that Clang warns when the result is kept longer than a temporary lasts.
+#if __has_cpp_attribute(clang::lifetimebound)
+#define GAMECFG_LIFETIME_BOUND [[clang::lifetimebound]]
+#else
+#define GAMECFG_LIFETIME_BOUND
+#endif
+
 namespace gamecfg {
 
 class Record;
@@ -20,8 +27,13 @@ class Value;
 
 enum class Kind : std::uint8_t { kNil, kBoolean, kInteger, kFraction, kText, kRecord };
 
+// A character is no value: 'y' would pass as 121 where "y" was meant. std::int8_t and std::uint8_t are numbers.
 template <typename T>
-concept Numeric = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+concept Character = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, decltype(u8' ')> ||
+    std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+
+template <typename T>
+concept Numeric = (std::is_arithmetic_v<T> && !Character<T>) || std::is_enum_v<T>;
 
 // A value that is read but not kept, as std::string_view is to std::string. Arguments and keys travel as views, so
 // passing a text copies nothing. Every reader answers "none" for a value of another kind; none of them fails.
@@ -32,7 +44,7 @@ class ValueView {
   constexpr ValueView(std::nullopt_t) noexcept {}
   constexpr ValueView(const char* text) noexcept : ValueView(text ? ValueView(std::string_view(text)) : ValueView()) {}
   constexpr ValueView(std::string_view text) noexcept : ValueView(text, Storage::kBorrowed) {}
-  ValueView(const std::string& text) noexcept : ValueView(std::string_view(text)) {}
+  ValueView(const std::string& text GAMECFG_LIFETIME_BOUND) noexcept : ValueView(std::string_view(text)) {}
 
   // Booleans, integers, enumerators and fractions. An unsigned number too large for an integer becomes a fraction.
   template <Numeric T>
@@ -52,10 +64,7 @@ class ValueView {
   // A whole-valued fraction counts as its integer.
   constexpr std::optional<std::int64_t> AsInteger() const noexcept {
     if (kind() == Kind::kInteger) return body_.integer;
-    if (kind() == Kind::kFraction && body_.fraction >= -0x1p63 && body_.fraction < 0x1p63) {
-      const auto whole = static_cast<std::int64_t>(body_.fraction);
-      if (static_cast<double>(whole) == body_.fraction) return whole;
-    }
+    if (kind() == Kind::kFraction && IsWhole(body_.fraction)) return static_cast<std::int64_t>(body_.fraction);
     return std::nullopt;
   }
 
@@ -115,6 +124,9 @@ class ValueView {
     return static_cast<std::uint64_t>(kind) | static_cast<std::uint64_t>(storage);
   }
 
+  // Whether a 64-bit integer has exactly this value. Not inline, since a client's fast math would let NaN through.
+  static bool IsWhole(double fraction) noexcept;
+
   template <typename T>
   static constexpr ValueView FromNumber(T number) noexcept {
     if constexpr (std::is_floating_point_v<T>) {
@@ -163,6 +175,10 @@ class Value : public ValueView {
   ~Value() {
     if (storage() == Storage::kShared) Release(*this);
   }
+
+  // These answers point into the Value. Use those of a temporary within its expression only.
+  std::optional<std::string_view> AsText() const noexcept GAMECFG_LIFETIME_BOUND { return ValueView::AsText(); }
+  std::span<const Field> Fields() const noexcept GAMECFG_LIFETIME_BOUND { return ValueView::Fields(); }
 
  private:
   void Keep() noexcept {

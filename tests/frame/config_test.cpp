@@ -37,6 +37,13 @@ TEST_F(ConfigTest, TakesEveryKindOfArgumentAndHandsItBackUnchanged) {
   EXPECT_EQ(config.Call("AutoUpdate_GetBaseInfo", args), 1334);
 }
 
+template <typename T>
+concept Passes = requires(Config config, T arg) {
+  config.Call("BlackJack_GetCardPos", 100, arg);
+};
+static_assert(!Passes<char> && !Passes<char16_t>);
+static_assert(Passes<std::int8_t> && Passes<std::uint8_t>);
+
 TEST(Config, AnswersOutliveTheirArgumentsTheirModuleAndTheConfig) {
   Value stored, made, echoed, echoed_from_stack;
   {
