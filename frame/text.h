@@ -11,8 +11,9 @@ namespace gamecfg {
 
 std::optional<std::string> ConcatAll(std::initializer_list<ValueView> pieces) noexcept;
 
-// The pieces one after another: texts as they are, numbers in decimal, whole ones without a fraction. None, which
-// reads as nil, if a piece is neither a text nor a finite number. Up to 15 bytes it allocates nothing.
+// The pieces one after another: texts as they are, whole numbers in decimal, and fractions in the shortest decimal that
+// reads back, without an exponent. None, which reads as nil, if a piece is neither a text nor a finite number. Up to 15
+// bytes it allocates nothing.
 template <typename... Pieces>
 std::optional<std::string> Concat(const Pieces&... pieces) noexcept {
   return ConcatAll({ValueView(pieces)...});

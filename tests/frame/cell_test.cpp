@@ -1,5 +1,8 @@
 #include "frame/cell.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "console/notation.h"
 #include "frame/gbk.h"
 #include "frame/text.h"
@@ -84,6 +87,19 @@ TEST(Text, JoinsTextsAndNumbersAndNothingElse) {
   EXPECT_EQ(Concat("Item", 2, "_", 3.0, "_", -0.5, "_", kSmallest), "Item2_3_-0.5_-9223372036854775808");
   EXPECT_EQ(Concat(-5e-324).value_or("").size(), 327U);
   for (const Cell piece : {kNil, Cell(true), Cell(kNaN), Cell(kInfinity)}) EXPECT_EQ(Concat("a", piece), std::nullopt);
+}
+
+TEST(Text, WritesAFractionInTheShortestFormThatReadsBack) {
+  std::vector<double> fractions = {0.1, 0.1 + 0.2, 1.0 / 3, 9.999999999999998, 0.95, 1234.5, 1e-7, 1e23, 1.7e308};
+  for (int power = -1074; power <= 1023; ++power) {
+    const double two = std::ldexp(1, power);
+    fractions.insert(fractions.end(), {two, -std::nextafter(two, kInfinity), two * 1.37});
+  }
+  for (const double fraction : fractions) {
+    char expected[400];
+    char* const end = std::to_chars(expected, std::end(expected), fraction, std::chars_format::fixed).ptr;
+    ASSERT_EQ(Concat(fraction), std::string(expected, end));
+  }
 }
 
 TEST(Text, ReadsOnlyWholeDecimalsAsNumbers) {
