@@ -35,7 +35,7 @@ TEST_F(ServerKeyTest, OnlyAWholeStoredKeyHasATextAndAnythingElseAnswersItself) {
                                    {{"STR_TITLE_TYPE_2136_2136"}, "Millionaire "},
                                    {{"STR_ID_tGlobalFormat[5]"}, ""}});
   for (const ValueView other : std::initializer_list<ValueView>{
-           "xSTR_MAP_ID_1000", "STR_MAP_ID_100", "STR_MAP_ID_1000Desert", "STR_ID_", "", 1000, false, nil}) {
+           "xSTR_MAP_ID_1000", "STR_OFFICIAL_TYPE_KIN", "STR_MAP_ID_1000Desert", "STR_ID_", "", 1000, false, nil}) {
     Expect("ServerKey_GetStrValue", {{{other}, other}});
   }
 }
@@ -99,6 +99,27 @@ TEST_F(ServerKeyTest, BothEditionsFillTheNumberedRunsAndTakeTheSamePlaceholders)
   };
   for (const std::string& key : keys) {
     EXPECT_EQ(placeholders_in("ini/server_key_ar", key), placeholders_in("ini/server_key_en", key)) << key;
+  }
+}
+
+TEST_F(ServerKeyTest, AnInnerStrengthKeepsItsNameThroughItsGrades) {
+  std::string name;
+  for (int id = 1; id <= 35; ++id) {
+    const std::string text = TextOf("INNER_STRENGTHKEY_" + std::to_string(id));
+    const char grade = id <= 8 ? "AB"[(id - 1) % 2] : "ABC"[id % 3];
+    if (grade == 'A') name = text.substr(0, text.rfind('('));
+    EXPECT_EQ(text, name + '(' + grade + ')');
+    EXPECT_EQ(name.ends_with('~'), id <= 6) << id;
+  }
+}
+
+TEST_F(ServerKeyTest, NamesWriteAnApostropheAsAGraveAccentAndATestPromptTakesOneValue) {
+  for (const char* key : {"STR_INSTANCE_ID_93", "STR_INSTANCE_ID_106", "STR_TITLE_TYPE_2065_2065"}) {
+    EXPECT_NE(TextOf(key).find('`'), std::string::npos) << key;
+  }
+  for (int line = 1; line <= 4; ++line) {
+    const std::string text = TextOf("STR_ID_tTestTiShi[" + std::to_string(line) + "]");
+    EXPECT_TRUE(text.find("%s") != std::string::npos && text.find("%s") == text.rfind("%s")) << text;
   }
 }
 
