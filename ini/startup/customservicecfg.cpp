@@ -94,7 +94,8 @@ Value Parameters(Cell flow, Cell check_code) {
   return flow["login"].IsSet() ? PlayerParameters(flow, check_code) : GuestParameters(flow, check_code);
 }
 
-Cell LoggedAddress(const Module& module, const Tables& t) {
+// The address for a player or for a guest, whoever asked last. Each time it also goes to the debug log.
+Cell CurrentSiteAddress(const Module& module, const Tables& t) {
   const Cell address = t.T_CustomServiceData["login"].IsSet() ? t.Site["url"] : Cell(t.GuestUrl);
   WriteDebugLog(module, Concat("url:", address));
   return address;
@@ -126,7 +127,7 @@ void CustomServiceCfg(Module& module) {
   });
   module.Publish("GetGameParam", [&](Arg check_code) { return Parameters(t.T_CustomServiceData, check_code); });
   module.Publish("GetInfo", [&](Arg key, Arg fallback) {
-    return key == "url" ? LoggedAddress(module, t) : t.Site[key].Or(fallback);
+    return key == "url" ? CurrentSiteAddress(module, t) : t.Site[key].Or(fallback);
   });
   module.Publish("GetJsCall", [] { return true; });
   PublishDebugLog(module, "/debug/okt.log");

@@ -86,87 +86,85 @@ Table Event(const Literal& id, const char* action, std::initializer_list<const c
   return {{"EventId", id}, {"EventValue", JsonTemplate(opening, open_members, "%s")}};
 }
 
-// Of lower-case ASCII words.
-std::string CamelCase(std::string_view words) {
-  std::string joined;
-  bool starts_word = true;
-  for (const char letter : words) {
-    if (letter != ' ') joined += starts_word ? static_cast<char>(letter - 'a' + 'A') : letter;
-    starts_word = letter == ' ';
-  }
-  return joined;
-}
-
-// Starter data: the events whose ids and templates a deployment agrees with its endpoint. The ids are made of the
-// action and 900000 plus the event number.
-Table StarterEvents() {
-  Table events;
-  const auto add = [&](EventNumber number, const char* action, std::initializer_list<const char*> open_members = {}) {
-    events.Set(number, Event(Concat("Loading_", CamelCase(action), "_", 900000 + number), action, open_members));
-  };
-  // clang-format off
-  add(EVENT_10001,                               "start game");
-  add(EVENT_11009,                               "click login");
-  add(EVENT_110011,                              "create role");
-  add(EVENT_110012,                              "show play preference");
-  add(EVENT_110013,                              "prefer texas");
-  add(EVENT_110013_1,                            "prefer role playing");
-  add(EVENT_110014,                              "load map");
-  add(EVENT_110015,                              "enter map");
-  add(EVENT_INIT_SDK,                            "init sdk");
-  add(EVENT_INIT_SDK_SUC,                        "init sdk completed");
-  add(EVENT_INIT_SDK_FAIL,                       "init sdk failed");
-  add(EVENT_LOGIN_SDK,                           "login sdk");
-  add(EVENT_LOGIN_SDK_SUC,                       "login sdk completed");
-  add(EVENT_LOGIN_SDK_FAIL,                      "login sdk failed");
-  add(EVENT_SWITCH_SDK,                          "switch sdk");
-  add(EVENT_BEGIN_CONECT_SERVER,                 "connect server");
-  add(EVENT_NEW_SLOT,                            "play new slot");
-  add(EVENT_110018,                              "device language", {"language"});
-  add(EVENT_ClickLoginButton,                    "click login button");
-  add(EVENT_ChooseProf,                          "choose profession", {"type"});
-  add(EVENT_LoginServer,                         "login server");
-  add(EVENT_EnterInterface,                      "enter main screen");
-  add(EVENT_Fail_ConnectAccountServer,           "account server failed");
-  add(EVENT_FAIL_CONNECTACCOUNTSERVER_1,         "account server other fault");
-  add(EVENT_Fail_ConnectServer,                  "connect server failed");
-  add(EVENT_Fail_LiStServer_Connect,             "list server failed");
-  add(EVENT_Fail_LiStServer_GetAreaServer,       "area servers failed");
-  add(EVENT_Fail_LOGIN_SDK,                      "login sdk fault");
-  add(EVENT_Fail_LiStServer_GetArea,             "area list failed");
-  add(EVENT_Fail_RecomandServer,                 "recommended server failed");
-  add(EVENT_Fail_LiStServer_GetLocal,            "local server list failed");
-  add(EVENT_Fail_RecomandServer_GetLocal,        "local recommended server failed");
-  add(EVENT_FAIL_CREATEROLE,                     "create role failed");
-  add(EVENT_FAIL_RECOMANDSERVER_LOCAL_GAMESETUP, "local game setup failed");
-  add(EVENT_FAIL_LANGUAGE,                       "language failed");
-  add(EVENT_11000,                               "launch");
-  add(EVENT_11001,                               "first update check");
-  add(EVENT_CheckUpdate_1,                       "update check after login");
-  add(EVENT_CheckUpdate_2,                       "update check before server");
-  add(EVENT_CheckUpdate_3,                       "other update check");
-  add(EVENT_InitV5Engine,                        "init engine");
-  add(EVENT_GetUpdateInfo,                       "get update info");
-  add(EVENT_Fail_InitV5Engine,                   "init engine failed");
-  add(EVENT_Fail_ConnectUpdateServer,            "update server failed");
-  add(EVENT_Fail_ConnectUpdateServer_1,          "update server other fault");
-  add(EVENT_Fail_Download,                       "download failed");
-  add(EVENT_InitResource,                        "init resource");
-  add(EVENT_InitResourceSuccess,                 "init resource completed");
-  add(EVENT_Fail_InitResource,                   "init resource failed");
-  add(EVENT_SoBegin,                             "load library");
-  add(EVENT_SoEnd,                               "load library completed");
-  add(EVENT_Fail_So,                             "load library failed");
-  // clang-format on
-  return events;
-}
-
 // clang-format off
+// Starter data: the events whose ids and templates a deployment agrees with its endpoint.
+Table StarterEvents() {
+  return {
+      {EVENT_10001,               Event("Loading_StartGame_900000",          "start game")},
+      {EVENT_11009,               Event("Loading_ClickLogin_900007",         "click login")},
+      {EVENT_110011,              Event("Loading_CreateRole_900009",         "create role")},
+      {EVENT_110012,              Event("Loading_ShowPlayPreference_900010", "show play preference")},
+      {EVENT_110013,              Event("Loading_PreferTexas_900011",        "prefer texas")},
+      {EVENT_110013_1,            Event("Loading_PreferRolePlaying_900012",  "prefer role playing")},
+      {EVENT_110014,              Event("Loading_LoadMap_900013",            "load map")},
+      {EVENT_110015,              Event("Loading_EnterMap_900014",           "enter map")},
+      {EVENT_INIT_SDK,            Event("Loading_InitSdk_900015",            "init sdk")},
+      {EVENT_INIT_SDK_SUC,        Event("Loading_InitSdkCompleted_900016",   "init sdk completed")},
+      {EVENT_INIT_SDK_FAIL,       Event("Loading_InitSdkFailed_900017",      "init sdk failed")},
+      {EVENT_LOGIN_SDK,           Event("Loading_LoginSdk_900018",           "login sdk")},
+      {EVENT_LOGIN_SDK_SUC,       Event("Loading_LoginSdkCompleted_900019",  "login sdk completed")},
+      {EVENT_LOGIN_SDK_FAIL,      Event("Loading_LoginSdkFailed_900020",     "login sdk failed")},
+      {EVENT_SWITCH_SDK,          Event("Loading_SwitchSdk_900021",          "switch sdk")},
+      {EVENT_BEGIN_CONECT_SERVER, Event("Loading_ConnectServer_900022",      "connect server")},
+      {EVENT_NEW_SLOT,            Event("Loading_PlayNewSlot_900023",        "play new slot")},
+      {EVENT_110018,              Event("Loading_DeviceLanguage_900024",     "device language", {"language"})},
+      {EVENT_ClickLoginButton,    Event("Loading_ClickLoginButton_900025",   "click login button")},
+      {EVENT_ChooseProf,          Event("Loading_ChooseProfession_900026",   "choose profession", {"type"})},
+      {EVENT_LoginServer,         Event("Loading_LoginServer_900027",        "login server")},
+      {EVENT_EnterInterface,      Event("Loading_EnterMainScreen_900028",    "enter main screen")},
+
+      {EVENT_Fail_ConnectAccountServer,
+       Event("Loading_AccountServerFailed_900029",          "account server failed")},
+      {EVENT_FAIL_CONNECTACCOUNTSERVER_1,
+       Event("Loading_AccountServerOtherFault_900030",      "account server other fault")},
+      {EVENT_Fail_ConnectServer,
+       Event("Loading_ConnectServerFailed_900031",          "connect server failed")},
+      {EVENT_Fail_LiStServer_Connect,
+       Event("Loading_ListServerFailed_900032",             "list server failed")},
+      {EVENT_Fail_LiStServer_GetAreaServer,
+       Event("Loading_AreaServersFailed_900033",            "area servers failed")},
+      {EVENT_Fail_LOGIN_SDK,
+       Event("Loading_LoginSdkFault_900034",                "login sdk fault")},
+      {EVENT_Fail_LiStServer_GetArea,
+       Event("Loading_AreaListFailed_900035",               "area list failed")},
+      {EVENT_Fail_RecomandServer,
+       Event("Loading_RecommendedServerFailed_900036",      "recommended server failed")},
+      {EVENT_Fail_LiStServer_GetLocal,
+       Event("Loading_LocalServerListFailed_900037",        "local server list failed")},
+      {EVENT_Fail_RecomandServer_GetLocal,
+       Event("Loading_LocalRecommendedServerFailed_900038", "local recommended server failed")},
+      {EVENT_FAIL_CREATEROLE,
+       Event("Loading_CreateRoleFailed_900039",             "create role failed")},
+      {EVENT_FAIL_RECOMANDSERVER_LOCAL_GAMESETUP,
+       Event("Loading_LocalGameSetupFailed_900041",         "local game setup failed")},
+      {EVENT_FAIL_LANGUAGE,
+       Event("Loading_LanguageFailed_900042",               "language failed")},
+
+      {EVENT_11000,                      Event("Loading_Launch_901001",                  "launch")},
+      {EVENT_11001,                      Event("Loading_FirstUpdateCheck_901002",        "first update check")},
+      {EVENT_CheckUpdate_1,              Event("Loading_UpdateCheckAfterLogin_901008",   "update check after login")},
+      {EVENT_CheckUpdate_2,              Event("Loading_UpdateCheckBeforeServer_901009", "update check before server")},
+      {EVENT_CheckUpdate_3,              Event("Loading_OtherUpdateCheck_901010",        "other update check")},
+      {EVENT_InitV5Engine,               Event("Loading_InitEngine_901011",              "init engine")},
+      {EVENT_GetUpdateInfo,              Event("Loading_GetUpdateInfo_901012",           "get update info")},
+      {EVENT_Fail_InitV5Engine,          Event("Loading_InitEngineFailed_901013",        "init engine failed")},
+      {EVENT_Fail_ConnectUpdateServer,   Event("Loading_UpdateServerFailed_901014",      "update server failed")},
+      {EVENT_Fail_ConnectUpdateServer_1, Event("Loading_UpdateServerOtherFault_901015",  "update server other fault")},
+      {EVENT_Fail_Download,              Event("Loading_DownloadFailed_901016",          "download failed")},
+
+      {EVENT_InitResource,        Event("Loading_InitResource_901101",          "init resource")},
+      {EVENT_InitResourceSuccess, Event("Loading_InitResourceCompleted_901102", "init resource completed")},
+      {EVENT_Fail_InitResource,   Event("Loading_InitResourceFailed_901103",    "init resource failed")},
+      {EVENT_SoBegin,             Event("Loading_LoadLibrary_901104",           "load library")},
+      {EVENT_SoEnd,               Event("Loading_LoadLibraryCompleted_901105",  "load library completed")},
+      {EVENT_Fail_So,             Event("Loading_LoadLibraryFailed_901106",     "load library failed")}};
+}
+
 struct Tables {
   const Settings& settings;
 
   // The endpoint's address beside the rows by event number. Some ids are integers, and three events share one.
-  Table EventInfo = StarterEvents() + Table{
+  Table EventInfo = Table{
       {"Url", Concat("http://", settings.event_report_host, "/mobile/event/")},
       {EVENT_11002,   Event("Loading_Download_000200",          "download",           {"version", "code", "volume"})},
       {EVENT_11002_1, Event("Loading_DownloadCompleted_000300", "download completed", {"code", "volume", "time"})},
@@ -179,7 +177,8 @@ struct Tables {
       {EVENT_11008,   Event(11008,                              "Click AccoutID Box")},
       {EVENT_11008_1, Event(11008,                              "Click Password Box")},
       {EVENT_11008_2, Event(11008,                              "Click Submit Box")},
-      {EVENT_110010,  Event("Loading_ClickNameBox_001900",      "click name box")}};
+      {EVENT_110010,  Event("Loading_ClickNameBox_001900",      "click name box")}} +
+      FillGaps(StarterEvents());
 };
 // clang-format on
 

@@ -16,11 +16,14 @@ constexpr std::string_view kSignSlot = "%s";
 // clang-format off
 struct Tables {
   // The view in pixels ("flag" is its scroll bar), and the pages from 1 to "Num". A page has the game server's activity
-  // "id", its button's "Title" and perhaps "AniSection", and a "url". The "%d" and "%s" of that take the game type,
-  // server id, area number, account, ticket and character id, in this order; after them "%%s" marks the sign's place.
-  Table Pages = {{"RedHotAni", "youjian_hongdianpic"}, {"inner", false}, {"fontsize", 14}, {"flag", 1},
-                 {"x", 325}, {"y", 197}, {"w", 910}, {"h", 525},
-                 {"Num", 0}};
+  // "id", its button's "Title" and "AniSection" (kNil for none), and a "url". Its placeholders (FillAddress lists
+  // them) take the game type, server id, area number, account, ticket and character id, in this order; after them "%%s"
+  // marks the sign's place.
+  Table Pages = Table{{"RedHotAni", "youjian_hongdianpic"}, {"inner", false}, {"fontsize", 14}, {"flag", 1},
+                      {"x", 325}, {"y", 197}, {"w", 910}, {"h", 525},
+                      {"Num", 0}} + Records(
+      {"id", "Title", "AniSection", "url"},
+      {});
 };
 // clang-format on
 
@@ -38,17 +41,23 @@ Cell LastPageWithId(Cell pages, Cell page_id) {
   return found;
 }
 
+// Templates are written as for printf, which has many spellings for an integer. Here they all mean the same.
+std::optional<std::string> FillAddress(Cell form, std::span<const ValueView> values) {
+  return FillTemplate(form, {"%s", "%d", "%i", "%u", "%ld", "%lu", "%lld", "%llu", "%I64d", "%I64u"}, values,
+                      urlencode);
+}
+
 }  // namespace
 
 Value RequestOperatePage(T_OperateWebData& record, Cell pages, const OperatePageRequest& request,
                          std::string_view ticket) {
   const Cell server_id = IntegerField(request.server_id);
   const Cell area_id = IntegerField(request.area_id);
+  const Cell role_id = IntegerField(request.role_id);
   const auto source = CheckCodeSource({kSiteGameType, server_id, area_id, request.account, ticket, kKeySlot});
-  const ValueView values[] = {kSiteGameType,   server_id, area_id,
-                              request.account, ticket,    IntegerField(request.role_id)};
-  const auto url = FillTemplate(LastPageWithId(pages, request.page_id)["url"].Or(""), values, urlencode);
-  if (!source || !url) return {};
+  const ValueView values[] = {kSiteGameType, server_id, area_id, request.account, ticket, role_id};
+  const auto url = FillAddress(LastPageWithId(pages, request.page_id)["url"].Or(""), values);
+  if (role_id.IsNil() || !source || !url) return {};
   record.url = *url;
   return source;
 }

@@ -22,7 +22,7 @@ struct OperatePageRequest {
 };
 
 // Answers the check-code source, and keeps the address of the last of `pages` that has the request's id. Answers nil,
-// and changes nothing, if an identity that either of them needs cannot be written.
+// and changes nothing, if one of the identities cannot be written, whether or not a page matches.
 Value RequestOperatePage(T_OperateWebData& record, Cell pages, const OperatePageRequest& request,
                          std::string_view ticket);
 

@@ -33,16 +33,18 @@ Value StartRequest(Tables& t, Cell web_type, const Table& player) {
   return source;
 }
 
-// The site relies on plain HTTP and on the bare member names.
+// The site relies on plain HTTP and on the bare member names. It decodes the parameter before it reads the
+// object, so the name has to be escaped as well as encoded.
 std::string PageAddress(const Tables& t, const Settings& settings, Cell web_type, Cell sign) {
   if (web_type != E_WEB_VORDA) return "";
   const Cell player = t.T_WebData[web_type];
+  const auto escaped_name = JsonEscape(player["an"]);
   // clang-format off
   return Concat("http://", settings.mini_game_host, ":8080/?returnparam=",
                 "{AID:",        player["aid"],
                 ",RID:",        player["rid"],
                 ",SID:",        player["sid"],
-                ",AN:\"",       urlencode(player["an"]), "\"",
+                ",AN:\"",       urlencode(escaped_name), "\"",
                 ",GameType:\"", kSiteGameType,           "\"",
                 ",ServerId:\"", player["sid"],           "\"",
                 ",AreaID:\"",   player["areano"],        "\"",

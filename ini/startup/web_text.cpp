@@ -1,5 +1,7 @@
 #include "ini/startup/web_text.h"
 
+#include <algorithm>
+
 namespace gamecfg::ini {
 namespace {
 
@@ -45,18 +47,20 @@ std::string JsonTemplate(std::string_view first_members, std::initializer_list<c
   return object + '}';
 }
 
-std::optional<std::string> FillTemplate(Cell form, std::span<const ValueView> values,
-                                        std::optional<std::string> (*write)(Cell)) {
+std::optional<std::string> FillTemplate(Cell form, std::initializer_list<std::string_view> placeholders,
+                                        std::span<const ValueView> values, std::optional<std::string> (*write)(Cell)) {
   const auto text = form.AsText();
   if (!text) return std::nullopt;
   std::string filled;
   std::size_t next = 0;
   for (std::string_view rest = *text; !rest.empty();) {
-    if (rest.starts_with("%s") || rest.starts_with("%d")) {
+    const auto comes_next = [&](std::string_view placeholder) { return rest.starts_with(placeholder); };
+    const auto found = std::find_if(placeholders.begin(), placeholders.end(), comes_next);
+    if (found != placeholders.end()) {
       const auto value = write(next < values.size() ? Cell(values[next++]) : kNil);
       if (!value) return std::nullopt;
       filled += *value;
-      rest.remove_prefix(2);
+      rest.remove_prefix(found->size());
     } else {
       filled += rest.front();
       rest.remove_prefix(rest.starts_with("%%") ? 2 : 1);

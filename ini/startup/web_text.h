@@ -39,9 +39,9 @@ std::optional<std::string> JsonEscape(Cell value);
 std::string JsonTemplate(std::string_view first_members, std::initializer_list<const char*> names,
                          std::string_view placeholder);
 
-// The first stage of a template. Each "%s" or "%d" takes the next value, nil once they run out, as `write` spells it;
-// "%%" becomes "%", and everything else is copied. None if `form` is no text or `write` gives none.
-std::optional<std::string> FillTemplate(Cell form, std::span<const ValueView> values,
-                                        std::optional<std::string> (*write)(Cell));
+// The first stage of a template. Each of the `placeholders` takes the next value, nil once they run out, as `write`
+// spells it; "%%" becomes "%", and everything else is copied. None if `form` is no text or `write` gives none.
+std::optional<std::string> FillTemplate(Cell form, std::initializer_list<std::string_view> placeholders,
+                                        std::span<const ValueView> values, std::optional<std::string> (*write)(Cell));
 
 }  // namespace gamecfg::ini

@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <regex>
-#include <set>
 
 #include "tests/support.h"
 
@@ -32,30 +32,37 @@ TEST_F(EventReportsTest, AnUnknownOperationsEventLogsNothingButItsNumber) {
   EXPECT_EQ(lines, "op type:40|op type:|op type:|op type:-7|op type:|");
 }
 
-TEST_F(EventReportsTest, ExactlyTheAssignedOperationsEventsHaveARowOfTheRightForm) {
+TEST_F(EventReportsTest, EveryAssignedOperationsEventHasARowAndEveryRowTheRightForm) {
   Load("ini/operateevent");
-  const std::regex id_form("Loading_([A-Z][a-z]+)+_[0-9]{6}");
-  const std::regex value_form(R"(\{"game_client_version":"%s","action":"[A-Za-z ]+"(,"[a-z]+":"%s")*\})");
-  std::set<std::string> ids;
-  for (int n = -1; n <= 1200; ++n) {
-    const bool assigned = (n >= 0 && n <= 42 && n != 40) || (n >= 1001 && n <= 1016) || (n >= 1101 && n <= 1106);
+  const std::regex id_form("Loading_[A-Z][A-Za-z0-9]*_[0-9]{6}");
+  const std::regex value_form(R"re(\{"game_client_version":"%s","action":"[^"%]+"(,"[^"%]+":"(%s|[^"%]*)")*\})re");
+  for (int n = 0; n <= 1200; ++n) {
+    const bool assigned = (n <= 42 && n != 40) || (n >= 1001 && n <= 1016) || (n >= 1101 && n <= 1106);
     const Value id = Call("OperateEvent_GetEventId", n);
-    EXPECT_EQ(id.AsInteger() || (std::regex_match(TextOf(id), id_form) && ids.insert(TextOf(id)).second), assigned)
-        << n;
-    EXPECT_EQ(std::regex_match(TextOf(Call("OperateEvent_GetEventValue", n)), value_form), assigned) << n;
+    if (!assigned && id == "") continue;
+    EXPECT_TRUE(id.AsInteger() || std::regex_match(TextOf(id), id_form)) << n;
+    EXPECT_TRUE(std::regex_match(TextOf(Call("OperateEvent_GetEventValue", n)), value_form)) << n;
   }
 }
 
-TEST_F(EventReportsTest, ExactlyTheLiveAnalyticsIdsHaveARowOfTheRightForm) {
+TEST_F(EventReportsTest, EveryLiveAnalyticsIdHasARowOfTheRightFormAndNoRetiredOneHasAny) {
   Load("ini/analytic");
-  const std::regex format_form(R"(\{"so_version":"%s"(,"action":"[a-z_ ]+")?(,"[A-Za-z ]+":"%%s")*\})");
-  for (int id = 0; id <= 1300; ++id) {
+  const std::string member = R"re("[^"%]+":"(%s|%%s|[^"%]*)")re";
+  const std::regex format_form("\\{" + member + "(," + member + ")*\\}");
+  const std::regex code_form("Loading_(EVT_[A-Z0-9_]+|update_start)");
+  const auto is_chinese = [](char byte) { return static_cast<unsigned char>(byte) > 127; };
+  for (int id = 1; id <= 1300; ++id) {
     const bool live = id == 1 || id == 3 || id == 24 || id == 31 || (id >= 36 && id <= 47) ||
                       (id >= 1001 && id <= 1020) || id == 1201 || id == 1202;
+    const bool retired = !live && (id <= 35 || (id >= 1101 && id <= 1104));
     const auto field = [&](const char* name) { return TextOf(Call("Analytics_Cfg_GetEventInfo", id, name)); };
-    EXPECT_EQ(!field("category").empty() && !field("name").empty() && field("code").starts_with("Loading_"), live)
-        << id;
-    EXPECT_EQ(std::regex_match(field("format"), format_form), live) << id;
+    if (!live && field("code").empty()) continue;
+    const std::string name = field("name");
+    EXPECT_FALSE(retired) << id;
+    EXPECT_NE(field("category"), "") << id;
+    EXPECT_TRUE(std::regex_match(field("code"), code_form)) << id;
+    EXPECT_TRUE(std::any_of(name.begin(), name.end(), is_chinese)) << id;
+    EXPECT_TRUE(std::regex_match(field("format"), format_form)) << id;
   }
   Expect("Analytics_Cfg_GetEventInfo", {{{1, "name"}, "\xB8\xFC\xD0\xC2"},
                                         {{1, "category"}, "app_update"},

@@ -93,9 +93,11 @@ TEST_F(CustomerServiceTest, ARefusedRequestLeavesTheFlowAsItWasAndANewLoadHasNon
 }
 
 TEST_F(CustomerServiceTest, TheAddressFollowsTheFlowAndIsAllThatIsLogged) {
-  config = Config(host, {.customer_service_host = "help.test", .guest_service_host = "guest.test"});
+  config = Config(host, {.customer_service_host = "help.test",
+                         .guest_service_host = "guest.test",
+                         .guest_service_test_host = "guest.test"});
   Load("ini/customservicecfg");
-  Expect("CustomServerCfg_GetInfo", {{{"url"}, "https://guest.test/mobileservice"}, {{"x", 9}, 0}, {{"inner", 9}, 9}});
+  Expect("CustomServerCfg_GetInfo", {{{"url"}, "https://guest.test/mobileservice"}, {{"x", 9}, 0}, {{"flag", 9}, 9}});
   StartAs(12);
   Call("CustomServerCfg_GetGameParam", "secret");
   Expect("CustomServerCfg_GetInfo", {{{"url"}, "https://help.test/v3/handlerclient/"}});
@@ -106,8 +108,11 @@ TEST_F(CustomerServiceTest, TheAddressFollowsTheFlowAndIsAllThatIsLogged) {
 }
 
 TEST(CustomerService, TheInnerSwitchSendsGuestsToTheTestNetwork) {
-  const Table site = {{"inner", true}};
-  EXPECT_EQ(ini::GuestServiceAddress(site, {.guest_service_test_host = "qa.test"}), "https://qa.test/mobileservice");
+  const Settings settings = {.guest_service_host = "guest.test", .guest_service_test_host = "qa.test"};
+  const Table live = {};
+  const Table inner = {{"inner", true}};
+  EXPECT_EQ(ini::GuestServiceAddress(live, settings), "https://guest.test/mobileservice");
+  EXPECT_EQ(ini::GuestServiceAddress(inner, settings), "https://qa.test/mobileservice");
 }
 
 using MiniGamePageTest = ModuleTest;
@@ -127,7 +132,7 @@ TEST_F(MiniGamePageTest, BothBoundsBelongToTheWindowAndAMissingOneIsOpen) {
   EXPECT_TRUE(ini::IsWebPageShown(until, "19990101000000"));
 }
 
-TEST_F(MiniGamePageTest, TheAddressCarriesTheLastAcceptedRequestEncoded) {
+TEST_F(MiniGamePageTest, TheAddressCarriesTheLastAcceptedRequestEscapedThenEncoded) {
   config = Config(host, {.mini_game_host = "play.test"});
   Load("ini/web");
   Expect("WebCfg_GetUrl", {{{1, "sign"}, ""}});
@@ -136,8 +141,9 @@ TEST_F(MiniGamePageTest, TheAddressCarriesTheLastAcceptedRequestEncoded) {
                                  {{2, 11, 22, 3, "Bob", 99, 7}, nil},
                                  {{1, 11, "2&2", 3, "Bob", 99, 7}, nil}});
   Expect("WebCfg_GetUrl", {{{1, "a=b"},
-                            R"(http://play.test:8080/?returnparam={AID:12,RID:23,SID:4,AN:")" + kHostileInUrl +
-                                R"(",GameType:"104",ServerId:"4",AreaID:"8",Sign:"a%3Db"})"},
+                            R"(http://play.test:8080/?returnparam={AID:12,RID:23,SID:4,AN:")"
+                            "%5C%22%5C%5C%25s%25n+%26%7D%5Cu0000%5Cn%E9"
+                            R"(",GameType:"104",ServerId:"4",AreaID:"8",Sign:"a%3Db"})"},
                            {{2, "sign"}, ""},
                            {{1}, ""}});
   EXPECT_TRUE(host.writes.empty());
@@ -157,13 +163,34 @@ class OperatePagesTest : public ModuleTest {
   ini::T_OperateWebData record;
 };
 
-TEST_F(OperatePagesTest, TheShippedListIsEmptyAndUnloadChangesNothing) {
+TEST_F(OperatePagesTest, AnUnlistedPageHasASourceButNoAddressAndUnloadChangesNothing) {
   Load("ini/operateweb");
   Call("OperateWeb_Unload");
-  Expect("OperateWeb_GetInfo", {{{"Num"}, 0}, {{"inner", 8, 9}, false}, {{1, "url", 9}, 9}, {{"other", 8}, nil}});
-  Expect("OperateWeb_GetCheckCode", {{{1, "acc", 11, 22, "Bob", 45, 7}, "104457acc20210304050607%s"}});
-  Expect("OperateWeb_GetUrl", {{{1, "sign"}, ""}});
+  Expect("OperateWeb_GetInfo", {{{"x"}, 325}, {{"inner", 8, 9}, false}, {{0, "url", 9}, 9}, {{"other", 8}, nil}});
+  Expect("OperateWeb_GetCheckCode",
+         {{{-1, "acc", 11, 22, "Bob", 45, 7}, "104457acc20210304050607%s"}, {{-1, "acc", 11, 2.5, "Bob", 45, 7}, nil}});
+  Expect("OperateWeb_GetUrl", {{{-1, "sign"}, ""}});
   EXPECT_TRUE(host.writes.empty());
+}
+
+TEST_F(OperatePagesTest, EveryListedPageHasATitleAndAnAddressThatTakesTheSign) {
+  Load("ini/operateweb");
+  const std::int64_t count = Call("OperateWeb_GetInfo", "Num").AsInteger().value();
+  for (std::int64_t page = 1; page <= count; ++page) {
+    EXPECT_TRUE(Call("OperateWeb_GetInfo", page, "Title").AsText()) << page;
+    const Value id = Call("OperateWeb_GetInfo", page, "id");
+    EXPECT_NE(Call("OperateWeb_GetCheckCode", id, "acc", 11, 22, "Bob", 45, 7), nil) << page;
+    EXPECT_NE(Call("OperateWeb_GetUrl", id, "one"), Call("OperateWeb_GetUrl", id, "other")) << page;
+  }
+}
+
+TEST_F(OperatePagesTest, EverySpellingOfAnIntegerTakesOneValue) {
+  for (const char* integer : {"%d", "%i", "%u", "%ld", "%lu", "%lld", "%llu", "%I64d", "%I64u"}) {
+    const auto url = Concat("g=%d&s=", integer, "&a=%d&u=%s&t=%s&r=", integer, "&k=%%s");
+    const Table list = {{"Num", 1}, {1, {{"id", 10}, {"url", url}}}};
+    ini::RequestOperatePage(record, list, {10, "acc", 5000000000, 45, 7}, "now");
+    EXPECT_EQ(ini::SignOperatePage(record, "sign"), "g=104&s=45&a=7&u=acc&t=now&r=5000000000&k=sign") << integer;
+  }
 }
 
 TEST_F(OperatePagesTest, NothingInTheAccountOrTheSignIsAPlaceholder) {
@@ -176,6 +203,7 @@ TEST_F(OperatePagesTest, NothingInTheAccountOrTheSignIsAPlaceholder) {
 TEST_F(OperatePagesTest, TheLastMatchDecidesARefusalKeepsItAndNoMatchClearsIt) {
   Request({10, "acc", 22, 45, 7});
   EXPECT_EQ(Request({20, "acc", "2&2", 45, 7}), nil);
+  EXPECT_EQ(Request({40, "acc", "2&2", 45, 7}), nil);
   EXPECT_EQ(Request({40, "acc", 22, "x", 7}), nil);
   EXPECT_EQ(ini::SignOperatePage(record, "sign"), "last?sign");
   EXPECT_EQ(Request({40, "acc", 22, 45, 7}), "104457acc20210304050607%s");
