@@ -16,45 +16,34 @@ Table Prizes(std::initializer_list<KeyedRow<6>> places) {
 
 // clang-format off
 Table PrizeTables() {
-  const Table AbilityScoreRank   = Prizes({{1, {4200014, 3314467, 0, 0,  1,   1}},
-                                           {2, {3319013, 3314468, 0, 0,  1,   1}},
-                                           {3, {3319013, 3314469, 0, 0,  1,   1}}});
-  const Table NeiGongRank        = Prizes({{1, {3311820, 3303373, 0, 0,  5,  20}},
-                                           {2, {3311820, 3303373, 0, 0,  3,  10}},
-                                           {3, {3311820, 3303373, 0, 0,  1,   5}}});
-  const Table KongFuRank         = Prizes({{1, {3311306, 3310804, 0, 1, 50, 100}},
-                                           {2, {3311306, 3310804, 0, 1, 30,  60}},
-                                           {3, {3311306, 3310804, 0, 1, 10,  30}}});
-  const Table LevelRank          = Prizes({{1, { 730007, 3303100, 1, 1,  1,  30}},
-                                           {2, {3314470, 3303100, 0, 1,  1,  20}},
-                                           {3, { 730005, 3303100, 1, 1,  2,  10}}});
-  const Table TrainVitalityRank1 = Prizes({{1, {3003614, 4060001, 0, 1,  1, 150}},
-                                           {2, {3008201, 4060001, 0, 1,  1, 100}},
-                                           {3, {3008200, 4060001, 0, 1,  1,  50}}});
+  const Table AbilityScoreRank  = Prizes({{1, {4200014, 3314467, 0, 0,  1,   1}},
+                                          {2, {3319013, 3314468, 0, 0,  1,   1}},
+                                          {3, {3319013, 3314469, 0, 0,  1,   1}}});
+  const Table NeiGongRank       = Prizes({{1, {3311820, 3303373, 0, 0,  5,  20}},
+                                          {2, {3311820, 3303373, 0, 0,  3,  10}},
+                                          {3, {3311820, 3303373, 0, 0,  1,   5}}});
+  const Table KongFuRank        = Prizes({{1, {3311306, 3310804, 0, 1, 50, 100}},
+                                          {2, {3311306, 3310804, 0, 1, 30,  60}},
+                                          {3, {3311306, 3310804, 0, 1, 10,  30}}});
+  const Table LevelRank         = Prizes({{1, { 730007, 3303100, 1, 1,  1,  30}},
+                                          {2, {3314470, 3303100, 0, 1,  1,  20}},
+                                          {3, { 730005, 3303100, 1, 1,  2,  10}}});
+  const Table TrainVitalityRank = Prizes({{1, {3003614, 4060001, 0, 1,  1, 150}},
+                                          {2, {3008201, 4060001, 0, 1,  1, 100}},
+                                          {3, {3008200, 4060001, 0, 1,  1,  50}}});
 
-  // New servers have the prizes of old ones, and the four chi-training boards those of the first.
-  const Table& AbilityScoreRanknew   = AbilityScoreRank;
-  const Table& NeiGongRanknew        = NeiGongRank;
-  const Table& KongFuRanknew         = KongFuRank;
-  const Table& LevelRanknew          = LevelRank;
-  const Table& TrainVitalityRank1new = TrainVitalityRank1;
-  const Table& TrainVitalityRank2    = TrainVitalityRank1;
-  const Table& TrainVitalityRank2new = TrainVitalityRank2;
-  const Table& TrainVitalityRank3    = TrainVitalityRank1;
-  const Table& TrainVitalityRank3new = TrainVitalityRank3;
-  const Table& TrainVitalityRank4    = TrainVitalityRank1;
-  const Table& TrainVitalityRank4new = TrainVitalityRank4;
-
+  // Old and new servers share their prizes, and so do the four chi-training boards. To set one apart, write a table of
+  // its own above, such as `LevelRanknew` or `TrainVitalityRank2`, and name it in its cell.
   return Records(
-            {"old",              "new"},
-      {{24, {AbilityScoreRank,   AbilityScoreRanknew}},
-       {25, {NeiGongRank,        NeiGongRanknew}},           // inner power
-       {26, {KongFuRank,         KongFuRanknew}},            // self-created martial art
-       {27, {LevelRank,          LevelRanknew}},
-       {28, {TrainVitalityRank1, TrainVitalityRank1new}},    // azure dragon
-       {29, {TrainVitalityRank2, TrainVitalityRank2new}},    // vermilion bird
-       {30, {TrainVitalityRank3, TrainVitalityRank3new}},    // white tiger
-       {31, {TrainVitalityRank4, TrainVitalityRank4new}}});  // black tortoise
+            {"old",             "new"},
+      {{24, {AbilityScoreRank,  AbilityScoreRank}},
+       {25, {NeiGongRank,       NeiGongRank}},          // inner power
+       {26, {KongFuRank,        KongFuRank}},           // self-created martial art
+       {27, {LevelRank,         LevelRank}},
+       {28, {TrainVitalityRank, TrainVitalityRank}},    // azure dragon
+       {29, {TrainVitalityRank, TrainVitalityRank}},    // vermilion bird
+       {30, {TrainVitalityRank, TrainVitalityRank}},    // white tiger
+       {31, {TrainVitalityRank, TrainVitalityRank}}});  // black tortoise
 }
 
 struct Tables {
