@@ -12,7 +12,6 @@ constexpr int ChangeActiveType = 0;
 constexpr int GoalBit = 100;    // goal numbers per index type
 constexpr int EventBit = 1000;  // event types per activity type
 
-constexpr int kGoalCount = 92;
 constexpr const char* kDates = "20200331-20200413";
 
 // What a go button does.
@@ -50,14 +49,14 @@ Table BigGoal(std::initializer_list<PlainRow<3>> rewards) {
                                       {"Open", 1}};
 }
 
-// Starter data: the rows from 6 on. Goals 401 and 8201 close stage 2. Stages 3 to 6 repeat three event types in turn,
+// Starter data: rows 6 to 91. Goals 401 and 8201 close stage 2. Stages 3 to 6 repeat three event types in turn,
 // each time with the next goal number, which is also the target.
 Table StarterRows() {
   constexpr int kEventTypes[] = {3, 4, 82};
   constexpr int kFirstRepeat = 8;
   constexpr int kGoalsPerStage = 21;
   return Records({"GoalID", "GoalValue", "Lev"}, {{6, {401, 1, 2}}, {7, {8201, 1, 2}}}) +
-         ByRule(kFirstRepeat, kGoalCount - 1, [&](int row) {
+         ByRule(kFirstRepeat, 91, [&](int row) {
            const int repeat = row - kFirstRepeat;
            const int goal_number = 2 + repeat / 3;
            return Table{{"GoalID", GoalId(kEventTypes[repeat % 3], goal_number)},
@@ -66,39 +65,36 @@ Table StarterRows() {
          });
 }
 
-// Starter data: a display record for each of `goals` that has none in `displays`, chosen by its event type.
-Table WithStarterDisplays(const Table& goals, Table displays) {
-  const Table by_event_type = {
-      {3, Display("Upgrade Animae in the Anima Upgrade \nInterface.", BasicRewards(), GoToUpgradeDialog())},
-      {4, Display("Smelt and purify Animae.", BasicRewards(), GoToAnimaNpc())},
-      {82, Display("Exchange for Animae.", BasicRewards(), GoToAnimaNpc())}};
-  const Table any_other = Display("Take part in Anima gameplay.", BasicRewards(), GoToAnimaNpc());
-  for (int row = 0; row < kGoalCount; ++row) {
-    const Cell id = goals[row]["GoalID"];
-    if (displays[id].IsNil()) displays.Set(id, by_event_type[FloorDivide(id, GoalBit)].Or(any_other));
-  }
-  return displays;
+// Starter data: the display records of goals 601, 801, 901 and 1101, and of the repeated goals.
+Table StarterDisplays() {
+  const Table rewards = BasicRewards();
+  const Table go_to_npc = GoToAnimaNpc();
+  return UnderEach({601, 801, 901, 1101}, Display("Take part in Anima gameplay.", rewards, go_to_npc)) +
+         SameFor(302, 329, Display("Upgrade Animae in the Anima Upgrade \nInterface.", rewards, GoToUpgradeDialog())) +
+         SameFor(402, 429, Display("Smelt and purify Animae.", rewards, go_to_npc)) +
+         SameFor(8202, 8229, Display("Exchange for Animae.", rewards, go_to_npc));
 }
 
 // clang-format off
 struct Tables {
   // In the order shown. `GoalValue` is the target and `Lev` the stage.
-  Table ChangeGoalData = Table{{"Count", kGoalCount}} + Records(
+  Table ChangeGoalData = Table{{"Count", 92}} + Records(
            {"GoalID", "GoalValue", "Lev"},
       {{0, {     301,           1,     1}},
        {1, {     501,           1,     1}},
        {2, {     601,           2,     1}},
        {3, {     801,           1,     2}},
        {4, {     901,           1,     2}},
-       {5, {    1101,           1,     2}}}) + StarterRows();
+       {5, {    1101,           1,     2}}}) + FillGaps(StarterRows());
 
   // By goal id.
-  Table ChangeGoalShow = WithStarterDisplays(ChangeGoalData, {
+  Table ChangeGoalShow = Table{
       { 301, Display("Upgrade Animae once in the Anima Upgrade \nInterface.", BasicRewards(), GoToUpgradeDialog())},
       { 401, Display("Smelt and purify Animae once.",                         BasicRewards(), GoToAnimaNpc())},
       {8201, Display("Exchange for Animae once.",                             BasicRewards(), GoToAnimaNpc())},
       { 501, Display("Upgrade Animae through Anima gameplay once.",
-                     GoalRewards({{3327231, 2, 0}, {3304327, 1, 0}, {3302238, 1, 0}}),        GoToAnimaNpc())}});
+                     GoalRewards({{3327231, 2, 0}, {3304327, 1, 0}, {3302238, 1, 0}}),        GoToAnimaNpc())}} +
+      FillGaps(StarterDisplays());
 
   // The list holds each stage's big-goal id. It has ten, of which the count announces six.
   Table ChangeGoalOtherData = Table{
@@ -135,7 +131,7 @@ struct Tables {
 // clang-format on
 
 Cell OtherData(const Tables& t, Cell key) {
-  return t.ChangeGoalOtherData[key].OrEmptyFor(
+  return t.ChangeGoalOtherData[key].IfSet().OrEmptyFor(
       key, {"ButtonGo", "ButtonGoAni", "ButtonGet", "ButtonGetAni", "underway", "complete", "bg", "IconBg", "RedIcon"});
 }
 
@@ -146,17 +142,18 @@ void ChangeGoal(Module& module) {
   module.Prefix("ChangeGoalGoal");
   auto& t = module.Own<Tables>();
   module.PublishAs("GetChangeGoalDataCount", "ChangeGoalGoal_DataCount",
-                   [&] { return t.ChangeGoalData["Count"].Or(0); });
+                   [&] { return t.ChangeGoalData["Count"].IfSet().Or(0); });
   module.PublishAs("GetChangeGoalData", "ChangeGoalGoal_Data",
-                   [&](Arg row, Arg field) { return t.ChangeGoalData[row][field].Or(0); });
+                   [&](Arg row, Arg field) { return t.ChangeGoalData[row][field].IfSet().Or(0); });
   module.PublishAs("GetChangeGoalInfo", "ChangeGoalGoal_Info", [&](Arg goal_id, Arg field) {
-    return t.ChangeGoalShow[goal_id][field].OrEmptyFor(field, {"GoalDescribe"});
+    return t.ChangeGoalShow[goal_id][field].IfSet().OrEmptyFor(field, {"GoalDescribe"});
   });
   module.PublishAs("GetChangeGoalOtherData", "ChangeGoalGoal_OtherData", [&](Arg key) { return OtherData(t, key); });
   module.PublishAs("GetChangeBigGoalInfo", "ChangeGoalGoal_BigGoalInfo", [&](Arg goal_id, Arg field) {
     return t.ChangeBigGoalShow[goal_id][field].OrEmptyFor(field, {"Describe", "bg"});
   });
-  module.PublishAs("GetChangeTime", "ChangeGoalGoal_Time", [&] { return t.ChangeTime[ServerType(module)].Or(0); });
+  module.PublishAs("GetChangeTime", "ChangeGoalGoal_Time",
+                   [&] { return t.ChangeTime[ServerType(module)].IfSet().Or(0); });
   module.PublishAs("GetChangeInfoTrack", "ChangeGoalGoal_InfoTrack", [&](Arg goal_id, Arg field) {
     return t.ChangeGoalShow[goal_id][field][IsPassionServer(module) ? 2 : 1];
   });

@@ -11,10 +11,6 @@ namespace {
 // The servers on which the client shows a row.
 enum Show { kNever = 0, kAll = 1, kOld = 2, kNew = 3, kPassion = 4 };
 
-// Starter data: the title and the background of the moon-themed page.
-constexpr Cell kMoonTitle = "赏月活动"_gbk;
-constexpr Cell kMoonBackground = "ActivityCenter_MoonPage";
-
 constexpr Cell kSurvivalTitle = "生存挑战赛"_gbk;
 constexpr Cell kSurvivalBackground = "ActivityCenter_JulyEatChicken";
 
@@ -52,6 +48,13 @@ Table Page(int id, Cell title, Show show, Cell background, const Table& target) 
                                                   {"InsideBtnText",     "立即寻路"_gbk},
                                                   {"InsideBtnGUIBig",   button},
                                                   {"InsizeBtnGUISmall", button}};
+}
+
+// Starter data: the title and the background of the moon-themed page, rows 0 and 1.
+Table StarterMoonPage() {
+  constexpr Cell kTitle = "赏月活动"_gbk;
+  return SameFor(0, 1, {{"ListBtnText", kTitle}, {"ListBtnTextNew", kTitle},
+                        {"InsideBgAni", "ActivityCenter_MoonPage"}});
 }
 
 struct Tables {
@@ -109,30 +112,33 @@ struct Tables {
                 "3007530,3007531,3007532,3007533")}};
 
   // "Rebate" is the list's first button and is not counted. An id once used is never given to another page.
-  Table Wonderful = {
+  Table Wonderful = Table{
       {"Count", 4},
       {"Rebate", {{"ListBtnText", "精彩活动"_gbk}, {"ListBtnTextNew", "新服专享"_gbk}, {"Show", kAll}}},
       //      id  title           show      background                   map    x    y    NPC  radius
-      {0, Page(1, kMoonTitle,     kOld,     kMoonBackground,     Target(1002, 326, 435,     0, 1))},
-      {1, Page(3, kMoonTitle,     kPassion, kMoonBackground,     Target(1036, 264, 263,     0, 1))},
+      // The moon-themed page
+      {0, Page(1, kNil,           kOld,     kNil,                Target(1002, 326, 435,     0, 1))},
+      {1, Page(3, kNil,           kPassion, kNil,                Target(1036, 264, 263,     0, 1))},
+      // The survival challenge
       {2, Page(4, kSurvivalTitle, kOld,     kSurvivalBackground, Target(1002, 314, 435, 24407, 1))},
-      {3, Page(5, kSurvivalTitle, kPassion, kSurvivalBackground, Target(1036, 243, 184, 24407, 1))}};
+      {3, Page(5, kSurvivalTitle, kPassion, kSurvivalBackground, Target(1036, 243, 184, 24407, 1))}} +
+      FillGaps(StarterMoonPage(), /*depth=*/2);
 };
 // clang-format on
 
 // The fallbacks differ from list to list: a missing "Show" reads "" in the first two and 1 in the third.
 
 Cell DailyInfo(const Tables& t, Cell row, Cell field) {
-  const Cell stored = t.Daily[row][field];
+  const Cell stored = t.Daily[row][field].IfSet();
   return field == "Key" ? stored.Or(-1) : stored.OrZeroFor(field, {"TitleOffsetX", "TitleOffsetY"});
 }
 
 Cell NormalPlayInfo(const Tables& t, Cell row, Cell field) {
-  return t.NoramlPlay[row][field].OrZeroFor(field, {"MapID", "Radius", "MapX", "MapY", "NpcID", "GUIID"});
+  return t.NoramlPlay[row][field].IfSet().OrZeroFor(field, {"MapID", "Radius", "MapX", "MapY", "NpcID", "GUIID"});
 }
 
 Cell WonderfulInfo(const Tables& t, Cell row, Cell field) {
-  const Cell stored = t.Wonderful[row][field];
+  const Cell stored = t.Wonderful[row][field].IfSet();
   if (field == "Show") return stored.Or(kAll);
   return stored.OrZeroFor(field, {"TitleOffsetX", "TitleOffsetY", "MapID", "Radius", "MapX", "MapY", "NpcID", "GUIID"});
 }
@@ -142,16 +148,17 @@ Cell WonderfulInfo(const Tables& t, Cell row, Cell field) {
 void Activity(Module& module) {
   module.Name("Activity");
   auto& t = module.Own<Tables>();
-  module.Publish("GetDailyCount", [&] { return t.Daily["Count"].Or(0); });
+  module.Publish("GetDailyCount", [&] { return t.Daily["Count"].IfSet().Or(0); });
   module.Publish("GetDailyInfo", [&](Arg row, Arg field) { return DailyInfo(t, row, field); });
-  module.Publish("GetNormalPlayCount", [&] { return t.NoramlPlay["Count"].Or(0); });
+  module.Publish("GetNormalPlayCount", [&] { return t.NoramlPlay["Count"].IfSet().Or(0); });
   module.Publish("GetNormalPlayInfo", [&](Arg row, Arg field) { return NormalPlayInfo(t, row, field); });
-  module.Publish("GetNormalPlayTime", [&](Arg row, Arg field) { return t.NoramlPlay[row]["Time"][field].Or(""); });
-  module.Publish("GetWonderfulCount", [&] { return t.Wonderful["Count"].Or(0); });
+  module.Publish("GetNormalPlayTime",
+                 [&](Arg row, Arg field) { return t.NoramlPlay[row]["Time"][field].IfSet().Or(""); });
+  module.Publish("GetWonderfulCount", [&] { return t.Wonderful["Count"].IfSet().Or(0); });
   module.Publish("GetWonderfulInfo", [&](Arg row, Arg field) { return WonderfulInfo(t, row, field); });
   module.Publish("GetWonderfulBtnGUI",
-                 [&](Arg row, Arg rectangle, Arg field) { return t.Wonderful[row][rectangle][field].Or(0); });
-  module.Publish("GetOtherInfo", [&](Arg key) { return t.Other[key].Or(key == "NewEffect" ? kNil : 0); });
+                 [&](Arg row, Arg rectangle, Arg field) { return t.Wonderful[row][rectangle][field].IfSet().Or(0); });
+  module.Publish("GetOtherInfo", [&](Arg key) { return t.Other[key].IfSet().Or(key == "NewEffect" ? kNil : 0); });
   module.PublishWithNothingBehind("Unload");
 }
 

@@ -55,7 +55,7 @@ Table Move(int duration, Cell delay, Easing easing) {
           {"actionAcceType", easing}};
 }
 
-// Chains differ only in how much later than the first one they appear, settle and fly.
+// The usual chain. `lag` is how much later than the first one it appears, settles and flies.
 Table Chain(int lag) {
   return List({Fade( 200,       lag,   1, 255),
                Scale(200,      kNil, 0.1, 2.5),
@@ -65,17 +65,31 @@ Table Chain(int lag) {
                Fade(  50,       550, 150,   1)});
 }
 
-// Each coin is its start point, in pixels from the place of the claim, and its chain. `bowenEffect` is the ripple.
-Table CoinSet(std::initializer_list<KeyedRow<3>> coins) {
-  return Table{{"totalTime", 800}, {"bowenEffect", {{"delayPlayTime", 650}}}} +
-         InEveryRow({{"endPosX", -200}, {"endPosY", -80}},
+// Each coin is its start point, in pixels from the place of the claim, and its chain.
+Table Coins(std::initializer_list<KeyedRow<3>> coins) {
+  return InEveryRow({{"endPosX", -200}, {"endPosY", -80}},
                     Records({"beginOffsetX", "beginOffsetY", "effectIndex"}, coins));
 }
 
+// `bowenEffect` is the ripple.
+Table CoinSet(std::initializer_list<KeyedRow<3>> coins) {
+  return Table{{"totalTime", 800}, {"bowenEffect", {{"delayPlayTime", 650}}}} + Coins(coins);
+}
+
+// Starter data: chains 3 to 7.
+Table StarterChains() { return ListFrom(3, {Chain(40), Chain(50), Chain(60), Chain(70), Chain(80)}); }
+
+// Starter data: savings coins 11 to 14.
+Table StarterSavingsCoins() {
+  return Coins({{11, {100,  0, 7}},
+                {12, { 50, 25, 7}},
+                {13, { 40, 30, 7}},
+                {14, { 15, 20, 7}}});
+}
+
 struct Tables {
-  Table Effect = List({Chain(0), Chain(30),
-                       // Starter data: chains 3 to 7.
-                       Chain(40), Chain(50), Chain(60), Chain(70), Chain(80)});
+  // By chain number. Any list of actions is a chain.
+  Table Effect = Table{{1, Chain(0)}, {2, Chain(30)}} + FillGaps(StarterChains());
 
   Table AchieveGodCfg = CoinSet(
       {{ 1, {  0,  0, 1}},
@@ -116,12 +130,7 @@ struct Tables {
        { 7, { 30,  0, 7}},
        { 8, {-30, 50, 7}},
        { 9, { 30, 50, 3}},
-       {10, {  0, 30, 5}},
-       // Starter data: the coins from 11 on.
-       {11, {100,  0, 7}},
-       {12, { 50, 25, 7}},
-       {13, { 40, 30, 7}},
-       {14, { 15, 20, 7}}});
+       {10, {  0, 30, 5}}}) + FillGaps(StarterSavingsCoins());
 };
 // clang-format on
 

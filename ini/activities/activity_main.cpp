@@ -14,9 +14,9 @@ enum SubMenuType {
   E_SUB_MENU_TYPE_SAVINGS = 2,  // no record
   E_SUB_MENU_TYPE_AD = 3,       // no record
   E_SUB_MENU_TYPE_ACTIVITY = 4,
+  kSubMenuTypes,  // how many there are; stays last
 };
 
-constexpr int kSubMenuTypes = 5;
 constexpr const char* kRedPoint = "zefyoujian_hongdianpic";
 
 Table Buttons(const Table& rows) { return InEveryRow({{"MainBtnSpace", 0}, {"redPointRes", kRedPoint}}, rows); }

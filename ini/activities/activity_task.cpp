@@ -32,7 +32,7 @@ Table CardShape(Cell background, int card_height, int background_height, int tex
 }
 
 Table Cards(const Table& shape, std::initializer_list<KeyedRow<8>> cards) {
-  return InEveryRow(shape + Table{{"moneyDes", "1,000"}, {"funId", GoToTexas}},
+  return InEveryRow(shape + FillGaps({{"moneyDes", "1,000"}, {"funId", GoToTexas}}),
                     Records({"taskId", "panX", "panY", "iconRes", "iconX", "iconY", "iconWide", "iconHigh"}, cards));
 }
 

@@ -10,7 +10,9 @@ namespace {
 constexpr int kAnnouncedTiers = 9;
 
 struct Tables {
-  Table RewardInfo;  // By tier, from 1. No tier is configured.
+  // By tier, from 1, under the field names that the client asks for: {{1, {{"Field", value}, ...}}, ...}. No tier is
+  // configured.
+  Table RewardInfo;
 };
 
 }  // namespace

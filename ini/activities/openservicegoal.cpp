@@ -10,35 +10,42 @@
 namespace gamecfg::ini {
 namespace {
 
-constexpr int kDays = 9;
-constexpr int kGoalsPerDay = 7;
-constexpr int kGoalCount = kDays * kGoalsPerDay;
 constexpr const char* kDates = "20180729-20181229";
 
 // Who keeps a goal's progress.
 enum Tracker { kGameServer = 0, kClient = 1 };
 
-// The id under which the client asks the game server for a login day's data.
-int DayId(int day) { return 49 + day; }
-
-int DayOfRow(int row) { return row / kGoalsPerDay + 1; }
-int PlaceOfRow(int row) { return row % kGoalsPerDay + 1; }
-int GoalIdOfRow(int row) { return DayId(DayOfRow(row)) * 100 + PlaceOfRow(row); }
-
-// clang-format off
-// `gui` is the dialog that the go button opens. The reward block stands under the one server type that it serves.
-Table Display(Cell condition, const Literal& text, Cell gui, const Table& rewards, Cell tip = kNil) {
-  return {{"GoalType",            condition},
-          {"GoalDescribe",        text},
-          {"ScheduleDescribe",    "%I64u/%I64u"},
-          {"ButtonGo",            "Go"},
-          {"ButtonGet",           "Claimable"},
-          {"TipText",             tip},
-          {"GUI",                 gui},
-          {kGoldNewPassionServer, rewards}};
+// A goal's rewards on one exact server type. The blocks of several server types are joined with +.
+Table RewardBlock(int server_type, std::initializer_list<PlainRow<3>> slots) {
+  return {{server_type, GoalRewards(slots)}};
 }
 
-// Starter data: the goals from row 10 on, and the display records from row 5 on. Each place within a day has one
+// clang-format off
+// `gui` is the dialog that the go button opens.
+Table Display(Cell condition, const Literal& text, Cell gui, const Table& reward_blocks, Cell tip = kNil) {
+  return reward_blocks + Table{{"GoalType",         condition},
+                               {"GoalDescribe",     text},
+                               {"ScheduleDescribe", "%I64u/%I64u"},
+                               {"ButtonGo",         "Go"},
+                               {"ButtonGet",        "Claimable"},
+                               {"TipText",          tip},
+                               {"GUI",              gui}};
+}
+// clang-format on
+
+// One day of the login gift. Each item is its type, how many, and the gift flag.
+Table GiftDay(std::initializer_list<PlainRow<3>> items) {
+  constexpr Cell kColumns[] = {"TypeID", "Overlay", "GiftValue"};
+  Table day = {{"AwardEffect", "7daygift"}, {"AwardNum", items.size()}};
+  int number = 0;
+  for (const auto& item : items) day.Set(number++, RecordOf(kColumns, item.cells));
+  return day;
+}
+
+// Starter data: the display name of the blade in treasure row 2.
+constexpr const char* kBladeName = "15-day Blessed Blade";
+
+// Starter data: goal rows 10 to 62, and the display records of goals 5006 to 5807. Each of a day's seven places has one
 // condition, whose amount grows by the day.
 struct StarterGoal {
   int condition;
@@ -52,6 +59,10 @@ struct StarterGoal {
   int AmountOn(int day) const { return amount_on_day_one + daily_growth * (day - 1); }
 };
 
+constexpr int kLastStarterRow = 62;
+constexpr int kGoalsPerDay = 7;
+
+// clang-format off
 constexpr StarterGoal kStarterGoals[kGoalsPerDay] = {
     {  121, kClient,     kNil, "",     0,   1, "Raise your own martial art to layer "},
     {10000, kGameServer,  646, "",     0,   1, "Bring your equipment challenges to "},
@@ -62,9 +73,12 @@ constexpr StarterGoal kStarterGoals[kGoalsPerDay] = {
     {   30, kClient,     kNil, "",   100, 100, "Raise your total chi-training score to "}};
 // clang-format on
 
+int DayOfRow(int row) { return row / kGoalsPerDay + 1; }
+int GoalIdOfRow(int row) { return 5001 + row / kGoalsPerDay * 100 + row % kGoalsPerDay; }
+
 Table StarterRows() {
-  return ByRule(10, kGoalCount - 1, [](int row) {
-    const StarterGoal& goal = kStarterGoals[PlaceOfRow(row) - 1];
+  return ByRule(10, kLastStarterRow, [](int row) {
+    const StarterGoal& goal = kStarterGoals[row % kGoalsPerDay];
     return Table{{"GoalID", GoalIdOfRow(row)},
                  {"GoalParameter", Concat(goal.leading_parameters, goal.AmountOn(DayOfRow(row)))},
                  {"Day", DayOfRow(row)},
@@ -73,29 +87,21 @@ Table StarterRows() {
 }
 
 Table StarterDisplays() {
-  const Table rewards = GoalRewards({{3321075, 5, 0}});
-  Table displays = Table::WithRoomFor(kGoalCount);
-  for (int row = 5; row < kGoalCount; ++row) {
-    const StarterGoal& goal = kStarterGoals[PlaceOfRow(row) - 1];
+  const Table rewards = RewardBlock(kGoldNewPassionServer, {{3321075, 5, 0}});
+  Table displays = Table::WithRoomFor(kLastStarterRow);
+  for (int row = 5; row <= kLastStarterRow; ++row) {
+    const StarterGoal& goal = kStarterGoals[row % kGoalsPerDay];
     displays.Set(GoalIdOfRow(row),
                  Display(goal.condition, Concat(goal.text, goal.AmountOn(DayOfRow(row)), "."), goal.gui, rewards));
   }
   return displays;
 }
 
-// One day of the login gift. Each item is its type, how many, and the gift flag.
-Table GiftDay(std::initializer_list<PlainRow<3>> items) {
-  constexpr Cell kColumns[] = {"TypeID", "Overlay", "GiftValue"};
-  Table day = {{"AwardEffect", "7daygift"}, {"AwardNum", items.size()}};
-  int number = 0;
-  for (const auto& item : items) day.Set(number++, RecordOf(kColumns, item.cells));
-  return day;
-}
-
 // clang-format off
 struct Tables {
-  // `GoalParameter` holds the condition's parameters, joined by commas.
-  Table OpenServiceGoalData = Table{{"Count", kGoalCount}} + Records(
+  // A goal's id is its day's id * 100 + its place within the day. `GoalParameter` holds the parameters of the condition
+  // that its display record names, joined by commas.
+  Table OpenServiceGoalData = Table{{"Count", 63}} + Records(
            {"GoalID", "GoalParameter", "Day", "Type"},
       {{0, {    5001, "1,1",               1, kClient}},
        {1, {    5002, "0,50",              1, kClient}},
@@ -106,36 +112,38 @@ struct Tables {
        {6, {    5007, "100",               1, kClient}},
        {7, {    5101, "1",                 2, kClient}},
        {8, {    5102, "1",                 2, kGameServer}},
-       {9, {    5103, "3",                 2, kGameServer}}}) + StarterRows();
+       {9, {    5103, "3",                 2, kGameServer}}}) + FillGaps(StarterRows());
 
   // By goal id. The game server and the client share the meaning of the condition numbers.
   Table OpenServiceGoalShow = Table{
       {5001, Display(  106, "Complete the promotion to %s.",          975,
-                     GoalRewards({{3321075, 5, 0}, { 723017, 1, 1}}))},
+                     RewardBlock(kGoldNewPassionServer, {{3321075, 5, 0}, { 723017, 1, 1}}))},
       {5002, Display(  101, "Upgrade to level 50.",                  kNil,
-                     GoalRewards({{3321075, 5, 0}, {3006532, 1, 1}}), "Upgrade to level 50 to claim the reward.")},
+                     RewardBlock(kGoldNewPassionServer, {{3321075, 5, 0}, {3006532, 1, 1}}),
+                     "Upgrade to level 50 to claim the reward.")},
       {5003, Display(10000, "Join in the equipment challenge once.",  646,
-                     GoalRewards({{3321075, 5, 0}, {3314456, 1, 0}}))},
+                     RewardBlock(kGoldNewPassionServer, {{3321075, 5, 0}, {3314456, 1, 0}}))},
       {5004, Display(   13, "Have 5 friends.",                        160,
-                     GoalRewards({{3321075, 5, 0}, { 730002, 1, 1}}))},
+                     RewardBlock(kGoldNewPassionServer, {{3321075, 5, 0}, { 730002, 1, 1}}))},
       {5005, Display( 1001, "Upgrade equipment once.",                631,
-                     GoalRewards({{3321075, 5, 0}, {3006532, 1, 1}}))}} + StarterDisplays();
+                     RewardBlock(kGoldNewPassionServer, {{3321075, 5, 0}, {3006532, 1, 1}}))}} +
+      FillGaps(StarterDisplays());
 
-  // Effects with their positions in pixels, and each login day's id.
+  // Effects with their positions in pixels. The list holds each login day's id, under which the client asks the game
+  // server for that day's data.
   Table OpenServiceGoalOtherData = Table{
       {"Dragon",   "longeffect"}, {"DragonX", 256}, {"DragonY", 287},
       {"Title",    "wzqvzl"},     {"TitleX",  519}, {"TitleY",  132},
       {"Goal",     "dianliang"},
       {"Day",      "dayeffect"},
       {"RedPoint", "Jabali_RedtipsPic"},
-      {"Count",    kDays}} + ByRule(1, kDays, DayId);
+      {"Count",    9}} + List({50, 51, 52, 53, 54, 55, 56, 57, 58});
 
   Table OpenServiceGoalTreasureData = Table{{"Treasure", 999}} + Records(
            {"Describe",                                         "Item", "Monopoly"},
       {{0, {"+8 Stone",                                         730008,          1}},
        {1, {"15-day Violet Wings",                             3315453,          0}},
-       // Starter data: the first line, which is the blade's display name.
-       {2, {"15-day Blessed Blade\nWeapon Accessory Pack (B)", 3323562,          0}}});
+       {2, {Concat(kBladeName, "\nWeapon Accessory Pack (B)"), 3323562,          0}}});
 
   // The seven-day login gift; day record 0 is the first login day.
   Table WeekAwardInfo = {
@@ -167,7 +175,8 @@ Cell DisplayField(const Module& module, Cell display, Cell field) {
                      "ItemMonopoly2"})) {
     return display[ServerType(module)][field];
   }
-  return display[field].OrEmptyFor(field, {"GoalDescribe", "ScheduleDescribe", "ButtonGo", "ButtonGet", "TipText"});
+  return display[field].IfSet().OrEmptyFor(field,
+                                           {"GoalDescribe", "ScheduleDescribe", "ButtonGo", "ButtonGet", "TipText"});
 }
 
 }  // namespace
@@ -179,20 +188,22 @@ Cell OpeningGoalTrack(Cell displays, Cell goal_id, Cell field, Cell server_type)
 void OpenServiceGoal(Module& module) {
   module.Name("OpenServiceGoal");
   auto& t = module.Own<Tables>();
-  module.Publish("GetOpenServiceGoalCount", [&] { return t.OpenServiceGoalData["Count"].Or(0); });
+  module.Publish("GetOpenServiceGoalCount", [&] { return t.OpenServiceGoalData["Count"].IfSet().Or(0); });
   module.Publish("GetOpenServiceGoalInfo", [&](Arg row, Arg field) {
-    return t.OpenServiceGoalData[row][field].OrEmptyFor(field, {"GoalParameter"});
+    return t.OpenServiceGoalData[row][field].IfSet().OrEmptyFor(field, {"GoalParameter"});
   });
   module.Publish("GetOpenServiceGoalShowInfo",
                  [&](Arg goal_id, Arg field) { return DisplayField(module, t.OpenServiceGoalShow[goal_id], field); });
   module.Publish("GetOpenServiceGoalTreasureInfo", [&](Arg row, Arg field) {
-    return t.OpenServiceGoalTreasureData[row][field].OrEmptyFor(field, {"Describe"});
+    return t.OpenServiceGoalTreasureData[row][field].IfSet().OrEmptyFor(field, {"Describe"});
   });
-  module.Publish("GetOpenServiceGoalRedPoint", [&] { return t.OpenServiceGoalOtherData["RedPoint"].Or(""); });
-  module.Publish("GetOpenServiceGoalEff", [&](Arg key) { return t.OpenServiceGoalOtherData[key].Or(""); });
-  module.Publish("GetOpenServiceGoalDayID", [&](Arg day) { return t.OpenServiceGoalOtherData[day].Or(0); });
-  module.Publish("GetOpenServiceGoalTreasureID", [&] { return t.OpenServiceGoalTreasureData["Treasure"].Or(0); });
-  module.Publish("GetOpenServiceGoalTime", [&](Arg server_type) { return t.OpenServiceGoalTime[server_type].Or(""); });
+  module.Publish("GetOpenServiceGoalRedPoint", [&] { return t.OpenServiceGoalOtherData["RedPoint"].IfSet().Or(""); });
+  module.Publish("GetOpenServiceGoalEff", [&](Arg key) { return t.OpenServiceGoalOtherData[key].IfSet().Or(""); });
+  module.Publish("GetOpenServiceGoalDayID", [&](Arg day) { return t.OpenServiceGoalOtherData[day].IfSet().Or(0); });
+  module.Publish("GetOpenServiceGoalTreasureID",
+                 [&] { return t.OpenServiceGoalTreasureData["Treasure"].IfSet().Or(0); });
+  module.Publish("GetOpenServiceGoalTime",
+                 [&](Arg server_type) { return t.OpenServiceGoalTime[server_type].IfSet().Or(""); });
   module.PublishWithNothingBehind("Unload");
   module.Publish("GetOpenServiceGoalShowInfoTrack", [&](Arg goal_id, Arg field, Arg server_type) {
     return OpeningGoalTrack(t.OpenServiceGoalShow, goal_id, field, server_type);

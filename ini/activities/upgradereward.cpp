@@ -11,6 +11,9 @@ Table Reward(int task_id, int level, std::initializer_list<PlainRow<3>> items) {
   return Table{{"idTask", task_id}, {"nGrade", level}} + NumberedFields({"idItemType", "nItemNum", "mono"}, 1, items);
 }
 
+// Starter data: the block of server type 3. Classic no-trade servers show the rewards of normal ones.
+Table StarterBlocks(const Table& normal_server_block) { return {{3, normal_server_block}}; }
+
 // clang-format off
 struct Tables {
   Table Summary = {{"gradeAmount", 10}, {"rewardItemAmount", 3}};
@@ -28,10 +31,7 @@ struct Tables {
       {"Reward10", Reward(2210, 120, {{3327217, 1, 1}, { 202007, 1, 1}, {3326834, 1, 1}})}};
 
   // By exact server type.
-  Table OperateActivityReward = {
-      {0, NormalServerBlock},
-      // Starter data: the further blocks. Classic no-trade servers show the rewards of normal ones.
-      {3, NormalServerBlock}};
+  Table OperateActivityReward = Table{{0, NormalServerBlock}} + FillGaps(StarterBlocks(NormalServerBlock));
 };
 // clang-format on
 
