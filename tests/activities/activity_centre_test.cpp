@@ -1,6 +1,7 @@
 #include "frame/table.h"
 #include "ini/activities/growthfund.h"
 #include "ini/activities/newserverwarcraft.h"
+#include "tests/activities/item_slots.h"
 #include "tests/heap.h"
 #include "tests/support.h"
 
@@ -11,16 +12,36 @@ using ActivityCentreTest = ModuleTest;
 
 TEST_F(ActivityCentreTest, FallbacksDifferFromListToListAndFromKeyToKey) {
   Load("ini/activity");
-  Expect(
-      "Activity_GetDailyInfo",
-      {{{3, "Key"}, 10}, {{5, "Key"}, -1}, {{5, "Show"}, ""}, {{5, "TitleOffsetY"}, 0}, {{0, "MapID"}, ""}, {{}, ""}});
+  Expect("Activity_GetDailyInfo", {{{3, "Key"}, 10},
+                                   {{-1, "Key"}, -1},
+                                   {{-1, "Show"}, ""},
+                                   {{-1, "TitleOffsetY"}, 0},
+                                   {{0, "MapID"}, ""},
+                                   {{}, ""}});
   Expect("Activity_GetNormalPlayInfo",
-         {{{2, "Show"}, 4}, {{14, "Show"}, ""}, {{"Rebate", "NpcID"}, 0}, {{0, "TitleOffsetX"}, ""}});
-  Expect("Activity_GetNormalPlayTime", {{{0, "WDay"}, "1,3,5"}, {{14, "Hower"}, ""}});
+         {{{2, "Show"}, 4}, {{-1, "Show"}, ""}, {{"Rebate", "NpcID"}, 0}, {{0, "TitleOffsetX"}, ""}});
+  Expect("Activity_GetNormalPlayTime", {{{0, "WDay"}, "1,3,5"}, {{-1, "Hower"}, ""}});
   Expect("Activity_GetWonderfulInfo",
-         {{{1, "Show"}, 4}, {{4, "Show"}, 1}, {{"Rebate", "MapID"}, 0}, {{"Rebate", "ID"}, ""}, {{4, "Key"}, ""}});
+         {{{1, "Show"}, 4}, {{-1, "Show"}, 1}, {{"Rebate", "MapID"}, 0}, {{"Rebate", "ID"}, ""}, {{-1, "Key"}, ""}});
   Expect("Activity_GetWonderfulBtnGUI", {{{0, "InsizeBtnGUISmall", "w"}, 135}, {{0, "InsideBtnGUISmall", "w"}, 0}});
   Expect("Activity_GetOtherInfo", {{{"OverFontColor"}, 4286578432}, {{"NewEffect"}, nil}, {{"OldEffect"}, 0}});
+}
+
+TEST_F(ActivityCentreTest, EachCountEndsWhereItsRowsDo) {
+  struct Sheet {
+    const char* count;
+    const char* info;
+    const char* field;  // a text that every row has
+  };
+  Load("ini/activity");
+  for (const Sheet& sheet : {Sheet{"Activity_GetDailyCount", "Activity_GetDailyInfo", "ListBtnText"},
+                             Sheet{"Activity_GetNormalPlayCount", "Activity_GetNormalPlayInfo", "InsideBgAni"},
+                             Sheet{"Activity_GetWonderfulCount", "Activity_GetWonderfulInfo", "InsideBtnAni"}}) {
+    int rows = 0;
+    while (Call(sheet.info, rows, sheet.field) != "") ++rows;
+    EXPECT_GT(rows, 0) << sheet.info;
+    Expect(sheet.count, {{{}, rows}});
+  }
 }
 
 TEST_F(ActivityCentreTest, AFallbackAllocatesNothing) {
@@ -33,8 +54,7 @@ TEST_F(ActivityCentreTest, AFallbackAllocatesNothing) {
 
 TEST_F(ActivityCentreTest, EverySpecialPageHasATitleAndABackgroundAndTextsAreGbk) {
   Load("ini/activity");
-  ASSERT_EQ(Call("Activity_GetWonderfulCount"), 4);
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < Call("Activity_GetWonderfulCount").AsInteger(); ++row) {
     for (const char* field : {"ListBtnText", "ListBtnTextNew", "InsideBgAni"}) {
       EXPECT_NE(Call("Activity_GetWonderfulInfo", row, field), "") << row << field;
     }
@@ -53,7 +73,7 @@ using EventRewardsTest = ModuleTest;
 
 TEST_F(EventRewardsTest, LevelRewardsComeFromTheBlockOfTheExactServerType) {
   Load("ini/upgradereward");
-  for (const ValueView server_type : std::initializer_list<ValueView>{nil, 8, 16, 28}) {
+  for (const ValueView server_type : std::initializer_list<ValueView>{nil, 31, kServerTypes}) {
     LogIn(server_type);
     Expect("UpgradeRewardNormal_GetRewordShowInfo", {{{"Reward1", "nGrade"}, nil}});
   }
@@ -62,10 +82,32 @@ TEST_F(EventRewardsTest, LevelRewardsComeFromTheBlockOfTheExactServerType) {
                                                    {{"Reward9", "nItemNum2"}, 3},
                                                    {{"Reward1", "mono1"}, 0},
                                                    {{"Reward1", "idItemType3"}, nil},
-                                                   {{"Reward11", "idTask"}, nil}});
-  LogIn(3);
-  EXPECT_NE(Call("UpgradeRewardNormal_GetRewordShowInfo", "Reward10", "idItemType1"), nil);
+                                                   {{"reward1", "idTask"}, nil}});
   Expect("UpgradeRewardNormal_GetRewardInfo", {{{"gradeAmount"}, 10}, {{"Amount"}, nil}});
+}
+
+TEST_F(EventRewardsTest, EveryBlockHoldsTheLevelRewardsThatTheSummaryAnnounces) {
+  Load("ini/upgradereward");
+  const auto summary = [&](const char* field) {
+    return static_cast<int>(Call("UpgradeRewardNormal_GetRewardInfo", field).AsInteger().value());
+  };
+  const auto read = [&](int reward, const std::string& field) {
+    return Call("UpgradeRewardNormal_GetRewordShowInfo", "Reward" + std::to_string(reward), field);
+  };
+  int blocks = 0;
+  for (int server_type = 0; server_type < kServerTypes; ++server_type) {
+    LogIn(server_type);
+    if (read(1, "idTask").IsNil()) continue;
+    ++blocks;
+    for (int reward = 1; reward <= summary("gradeAmount"); ++reward) {
+      SCOPED_TRACE(testing::Message() << "server type " << server_type << ", reward " << reward);
+      for (const char* field : {"idTask", "nGrade"}) EXPECT_GT(read(reward, field).AsInteger(), 0) << field;
+      ExpectItemSlots({"idItemType", "nItemNum", "mono"}, 1, summary("rewardItemAmount"),
+                      [&](const std::string& field) { return read(reward, field); });
+    }
+    EXPECT_EQ(read(summary("gradeAmount") + 1, "idTask"), nil) << server_type;
+  }
+  EXPECT_GT(blocks, 1);
 }
 
 TEST_F(EventRewardsTest, SignInRowsFallBackToZeroAndTheTwoPlainFieldsToNil) {
@@ -81,8 +123,9 @@ TEST_F(EventRewardsTest, SignInRowsFallBackToZeroAndTheTwoPlainFieldsToNil) {
 
 TEST_F(EventRewardsTest, TheGrowthFundAnnouncesNineTiersWhateverItHolds) {
   Load("ini/growthfund");
-  Expect("GrowthFund_GetInfo", {{{1, "Level"}, nil}});
+  Expect("GrowthFund_GetInfo", {{{0, "Level"}, nil}});
   Call("GrowthFund_Unload");
+  Expect("GrowthFund_GetInfo", {{{1, "Level"}, nil}});
   Expect("GrowthFund_GetSetAmount", {{{}, 9}});
 
   const Table tiers = {{1, {{"Level", 0}, {"Bound", false}}}};

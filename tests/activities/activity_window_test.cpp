@@ -74,7 +74,7 @@ TEST_F(ActivityWindowTest, CoinCountsAndTotalTimeTakeAnyEntryButNil) {
   Expect("activity_gold_effect_GetSaveMoneyCfg", {{{9, "effectIndex"}, 3}});
   Expect("activity_gold_effect_GetEffectCfg", {{{1, 99, "count"}, 6},
                                                {{1, nil, "count"}, nil},
-                                               {{8, 1, "count"}, nil},
+                                               {{0, 1, "count"}, nil},
                                                {{1, 1, "delayPlayTime"}, 0},
                                                {{2, 2, "delayPlayTime"}, nil},
                                                {{2, 4, "delayPlayTime"}, 530},
@@ -86,7 +86,8 @@ TEST_F(ActivityWindowTest, EveryCoinOfEveryPanelHasAWholeChain) {
   const std::map<std::int64_t, std::vector<const char*>> needs = {
       {1, {"castTime", "actionAcceType"}},
       {2, {"castTime", "beginFade", "endFade"}},
-      {3, {"castTime", "beginScaleX", "beginScaleY", "endScaleX", "endScaleY"}}};
+      {3, {"castTime", "beginScaleX", "beginScaleY", "endScaleX", "endScaleY"}},
+      {4, {"castTime"}}};
   Load("ini/activity_gold_effect");
   for (const char* panel : {"activity_gold_effect_GetAchievementCfg", "activity_gold_effect_GetSeventDayCfg",
                             "activity_gold_effect_GetSaveMoneyCfg"}) {
@@ -100,8 +101,9 @@ TEST_F(ActivityWindowTest, EveryCoinOfEveryPanelHasAWholeChain) {
       const auto read = [&](int action, const char* key) {
         return Call("activity_gold_effect_GetEffectCfg", chain, action, key);
       };
-      ASSERT_EQ(read(1, "count"), 6);
-      for (int action = 1; action <= 6; ++action) {
+      const auto actions = read(1, "count").AsInteger();
+      EXPECT_GT(actions, 0);
+      for (int action = 1; action <= actions; ++action) {
         for (const char* field : needs.at(read(action, "actionType").AsInteger().value()))
           EXPECT_NE(read(action, field), nil);
       }
