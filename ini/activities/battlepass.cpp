@@ -6,8 +6,13 @@
 namespace gamecfg::ini {
 namespace {
 
-// In the order of the privilege shop's rows.
-constexpr int kServerTypes[] = {0, 4, 28, 8, 20};
+struct Server {
+  int type;
+  bool passion;
+};
+
+// The servers that have the shops, in the order of the privilege shop's rows.
+constexpr Server kServers[] = {{0, false}, {4, false}, {28, true}, {8, false}, {20, true}};
 
 constexpr int kHotPointsGood = 4060001;
 
@@ -19,26 +24,21 @@ constexpr int kPrivilegeGoods[] = {3312223, 3312224, 3320993, 3320904, 3320905, 
                                    3312220, 3312219, 3312232, 3312231, 3315760, 3330063, 3330064};
 // clang-format on
 
-// Starter data: the wording of the two tiers' privileges.
-constexpr Cell kMediumPrivileges =
-    "1. Upgrade the pass's reward with an extra reward worth up to 3600 TZs.\n"
-    "2. Complete the pass's quest more easily.";
-constexpr Cell kHighPrivileges =
-    "1. Enjoy all privileges of the medium tier.\n"
-    "2. Upgrade the pass's reward with an extra reward worth up to 6400 TZs.\n"
-    "3. Pay for more points whenever you like.";
-
-// One of the game server's ids under each server type. The types 20 and 28 carry the passion flag.
-Table IdByServerType(int id, int passion_id) { return {{0, id}, {4, id}, {8, id}, {20, passion_id}, {28, passion_id}}; }
+// One of the game server's ids under each server type.
+Table IdByServerType(int id, int passion_id) {
+  Table ids;
+  for (const Server& server : kServers) ids.Set(server.type, server.passion ? passion_id : id);
+  return ids;
+}
 
 // Keyed by the good and the server type, as in "4060001_0".
 Table PointsBadges() {
   const Table hot = {{"Hot", 1}, {"New", 0}};
   const Table plain = {{"Hot", 0}, {"New", 0}};
   Table badges;
-  for (const int server_type : kServerTypes) {
+  for (const Server& server : kServers) {
     for (const int good : kPointsGoods) {
-      badges.Set(Concat(good, "_", server_type), good == kHotPointsGood ? hot : plain);
+      badges.Set(Concat(good, "_", server.type), good == kHotPointsGood ? hot : plain);
     }
   }
   return badges;
@@ -48,9 +48,9 @@ Table PointsBadges() {
 Table PrivilegeRows() {
   Table rows;
   int count = 0;
-  for (const int server_type : kServerTypes) {
+  for (const Server& server : kServers) {
     for (const int good : kPrivilegeGoods) {
-      rows.Set(count++, {{"ServerType", server_type}, {"Describe", ""}, {"ItemType", good}, {"Hot", 1}, {"New", 0}});
+      rows.Set(count++, {{"ServerType", server.type}, {"Describe", ""}, {"ItemType", good}, {"Hot", 1}, {"New", 0}});
     }
   }
   rows.Set("Count", count);
@@ -58,36 +58,45 @@ Table PrivilegeRows() {
 }
 
 // clang-format off
-struct Tables {
-  const Table every_tier = {{"Money", 0}, {"ItemType", 0}, {"ScoreTitle", ""}, {"VipCanOpenEffect", "yikaitong"}};
+// Starter data: the wording of the two tiers' privileges.
+Table StarterDescriptions() {
+  return {{0, {{"Describe", "1. Upgrade the pass's reward with an extra reward worth up to 3600 TZs.\n"
+                            "2. Complete the pass's quest more easily."}}},
+          {1, {{"Describe", "1. Enjoy all privileges of the medium tier.\n"
+                            "2. Upgrade the pass's reward with an extra reward worth up to 6400 TZs.\n"
+                            "3. Pay for more points whenever you like."}}}};
+}
 
-  // The medium and the high tier. "Emoney" is the full price, also for a player who has bought the lower tier.
-  Table VIPInfo = {
-      {"Count", 2},
-      {0, every_tier + Table{{"Describe",                kMediumPrivileges},
-                             {"ImgTitle",                "AnnWelfare_Pleased2Pic"},
-                             {"Emoney",                  99},
-                             {"Effect",                  "ZNFL_Pleased2"},
-                             {"VipOpenedIconEffect",     "ZLKT_zhong"},
-                             {"RewardCanOpenIconEffect", "TQWKQ_zhong"}}},
-      {1, every_tier + Table{{"Describe",                kHighPrivileges},
-                             {"ImgTitle",                "AnnWelfare_Pleased3Pic"},
-                             {"Emoney",                  999},
-                             {"Effect",                  "ZNFL_Pleased3"},
-                             {"VipOpenedIconEffect",     "ZLKT_gao"},
-                             {"RewardCanOpenIconEffect", "TQWKQ_gao"}}}};
+struct Tables {
+  // The medium and the high tier. "Describe" lists the privileges in numbered lines. "Emoney" is the full price, also
+  // for a player who has bought the lower tier.
+  Table VIPInfo = Table{{"Count", 2}} + InEveryRow(
+      {{"Money", 0}, {"ItemType", 0}, {"ScoreTitle", ""}, {"VipCanOpenEffect", "yikaitong"}},
+      {{0, {{"Describe",                kNil},
+            {"ImgTitle",                "AnnWelfare_Pleased2Pic"},
+            {"Emoney",                  99},
+            {"Effect",                  "ZNFL_Pleased2"},
+            {"VipOpenedIconEffect",     "ZLKT_zhong"},
+            {"RewardCanOpenIconEffect", "TQWKQ_zhong"}}},
+       {1, {{"Describe",                kNil},
+            {"ImgTitle",                "AnnWelfare_Pleased3Pic"},
+            {"Emoney",                  999},
+            {"Effect",                  "ZNFL_Pleased3"},
+            {"VipOpenedIconEffect",     "ZLKT_gao"},
+            {"RewardCanOpenIconEffect", "TQWKQ_gao"}}}}) + FillGaps(StarterDescriptions(), /*depth=*/2);
 
   // The points shop. Both shops show a price in one of its two colours, by whether the player can pay it.
   Table ShopInfo = Table{{"NpcID",         IdByServerType(23923, 23959)},
                          {"ShopID",        IdByServerType(  108,   109)},
                          {"EnoughColor",   0xFF00FF00},
-                         {"NoEnoughColor", 0xFFDC143C}} + PointsBadges();
+                         {"NoEnoughColor", 0xFFDC143C}} + FillGaps(PointsBadges());
 
   // The privilege shop, which has no shop id.
-  Table ShopEMoneyInfo = Table{{"NpcID", IdByServerType(23924, 23960)}} + PrivilegeRows();
+  Table ShopEMoneyInfo = Table{{"NpcID", IdByServerType(23924, 23960)}} + FillGaps(PrivilegeRows());
 
   // The award's item type, by place.
-  Table RankAward = List({3327403, 3327404, 3327405}) + SameFor(4, 10, 3327406);
+  Table RankAward = {{1, 3327403}, {2, 3327404}, {3, 3327405}, {4, 3327406}, { 5, 3327406},
+                     {6, 3327406}, {7, 3327406}, {8, 3327406}, {9, 3327406}, {10, 3327406}};
 };
 // clang-format on
 
@@ -97,14 +106,15 @@ void BattlePass(Module& module) {
   module.Name("BattlePass");
   auto& t = module.Own<Tables>();
   module.Publish("GetVIPInfo", [&](Arg tier, Arg field) {
-    return t.VIPInfo[tier][field].OrZeroFor(field, {"Price", "Score"});
+    return t.VIPInfo[tier][field].IfSet().OrZeroFor(field, {"Price", "Score"});
   });
-  module.Publish("GetVIPInfoCount", [&](Arg key) { return t.VIPInfo[key].Or(0); });
-  module.Publish("GetShopInfo", [&](Arg entry, Arg key) { return t.ShopInfo[entry][key].Or(0); });
-  module.Publish("GetShopSingleInfo", [&](Arg key) { return t.ShopInfo[key].Or(0); });
-  module.Publish("GetShopEMoneyInfo",
-                 [&](Arg entry, Arg key) { return t.ShopEMoneyInfo[entry][key].OrEmptyFor(key, {"Describe"}); });
-  module.Publish("GetShopEMoneySingleInfo", [&](Arg key) { return t.ShopEMoneyInfo[key].Or(0); });
+  module.Publish("GetVIPInfoCount", [&](Arg key) { return t.VIPInfo[key].IfSet().Or(0); });
+  module.Publish("GetShopInfo", [&](Arg entry, Arg key) { return t.ShopInfo[entry][key].IfSet().Or(0); });
+  module.Publish("GetShopSingleInfo", [&](Arg key) { return t.ShopInfo[key].IfSet().Or(0); });
+  module.Publish("GetShopEMoneyInfo", [&](Arg entry, Arg key) {
+    return t.ShopEMoneyInfo[entry][key].IfSet().OrEmptyFor(key, {"Describe"});
+  });
+  module.Publish("GetShopEMoneySingleInfo", [&](Arg key) { return t.ShopEMoneyInfo[key].IfSet().Or(0); });
   module.Publish("GetRankAward", [&](Arg place, Arg fallback) { return t.RankAward[place].Or(fallback); });
   module.PublishWithNothingBehind("Unload");
 }

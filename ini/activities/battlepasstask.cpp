@@ -9,11 +9,13 @@ namespace {
 // What the go button does: path-find to the task's target in NpcInfo, or open its window in DlgInfo.
 enum FinishType { kGoToNpc = 0, kOpenWindow = 1 };
 
-// Starter data: the events that the two weekly quests name.
-constexpr Cell kFirstWeeklyQuest = "Complete the Weekly Trial 1 time";
-constexpr Cell kSecondWeeklyQuest = "Complete the Weekly Hunt 1 time";
-
 // clang-format off
+// Starter data: the descriptions of the two weekly quests, with the events that they name.
+Table StarterDescriptions() {
+  return {{10, {{"taskdesc", "Complete the Weekly Trial 1 time"}}},
+          {11, {{"taskdesc", "Complete the Weekly Hunt 1 time"}}}};
+}
+
 struct Tables {
   // A task that hides its go button has neither a target nor a window.
   Table TaskInfo = Records(
@@ -27,10 +29,11 @@ struct Tables {
        { 7, {"Perfection",        "Temper equipment 1 time",       kOpenWindow,       kNil}},
        { 8, {"Cumulative Logins", "3 days of login",               kGoToNpc,             1}},
        { 9, {"Cumulative Logins", "5 days of login",               kGoToNpc,             1}},
-       {10, {"Weekly Quest",      kFirstWeeklyQuest,               kGoToNpc,          kNil}},
-       {11, {"Weekly Quest",      kSecondWeeklyQuest,              kGoToNpc,          kNil}},
+       {10, {"Weekly Quest",      kNil,                            kGoToNpc,          kNil}},
+       {11, {"Weekly Quest",      kNil,                            kGoToNpc,          kNil}},
        {12, {"CTF",               "Compete in CTF 1 time",         kGoToNpc,          kNil}},
-       {13, {"Elite PK",          "Compete in the Elite PK",       kGoToNpc,          kNil}}});
+       {13, {"Elite PK",          "Compete in the Elite PK",       kGoToNpc,          kNil}}}) +
+      FillGaps(StarterDescriptions(), /*depth=*/2);
 
   // A dialog id, or a dialog id and the id of a control in it.
   Table DlgInfo = {{5, "619"}, {6, "588"}, {7, "345-2026"}};

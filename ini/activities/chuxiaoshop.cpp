@@ -43,7 +43,7 @@ struct Tables {
       {3316119, Pack( 189, 1, {{3316119,   1}})}};
 
   // No pack set is configured, so the count of sets is nil.
-  Table ChuXiaoShopSet;
+  Table ChuXiaoShopSet = {{"Amount", kNil}};
 };
 // clang-format on
 
@@ -54,7 +54,7 @@ void ChuXiaoShop(Module& module) {
   auto& t = module.Own<Tables>();
   module.Publish("GetSetAmount", [&] { return t.ChuXiaoShopSet["Amount"]; });
   module.Publish("GetInfoId", [&](Arg pack, Arg field) { return t.ChuXiaoShopInfo[pack][field].Or(0); });
-  module.Publish("GetInfo", [&](Arg pack, Arg field) { return t.ChuXiaoShopInfo[pack][field]; });
+  module.Publish("GetInfo", [&](Arg pack, Arg field) { return t.ChuXiaoShopInfo[pack][field].IfSet(); });
   module.Publish("GetInfoNum", [&](Arg pack, Arg field, Arg key, Arg inner_key) {
     return t.ChuXiaoShopInfo[pack][field][key][inner_key];
   });

@@ -7,7 +7,7 @@ namespace {
 
 // One row for each of the eight grades, all with the same seller. There is no count field.
 Table SoldBy(const Table& seller) {
-  return ByRule(0, 7, [&](int row) { return Table{{"itemtype", 4200012 + row}} + seller; });
+  return ByRule(0, 7, [&](int row) { return Table{{"itemtype", 4200012 + row}} + FillGaps(seller); });
 }
 
 // clang-format off

@@ -14,6 +14,9 @@ constexpr Cell EndSaleTimeColor = 0xffffcccc;
 // Which goods a shop lists.
 enum SortType { kUnlimitedOnly = 0, kTimeLimitedOnly = 1, kTimeLimitedFirst = 2 };
 
+// Starter data: the one shop's sort type, and its key, which stands in for the one that the client asks for.
+Table StarterSortTypes() { return {{"RacePointShopNormalSortType", kUnlimitedOnly}}; }
+
 // clang-format off
 struct Tables {
   // "Atr" is a sum of 1 item, 2 other, 4 new, 8 equipment, 16 recommended, 32 hot and 64 time-limited.
@@ -48,12 +51,9 @@ struct Tables {
        {26, {    725162,        2000,     3}},
        {27, {   3004223,        4000,     3}}});
 
-  // Starter data: a shop's sort type stands beside it, under its name followed by "SortType".
-  const Table sort_types = {{"RacePointShopNormalSortType", kUnlimitedOnly}};
-
-  // By shop name.
-  Table OldServerPointShop     = Table{{"RacePointShopNormal", race_goods}} + sort_types;
-  Table PassionServerPointShop = Table{{"RacePointShopNormal", race_goods}} + sort_types;
+  // Each shop's goods under its name, and beside them its SortType under the key that the client asks for.
+  Table OldServerPointShop     = Table{{"RacePointShopNormal", race_goods}} + FillGaps(StarterSortTypes());
+  Table PassionServerPointShop = Table{{"RacePointShopNormal", race_goods}} + FillGaps(StarterSortTypes());
 };
 // clang-format on
 

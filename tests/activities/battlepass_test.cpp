@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "tests/support.h"
 
@@ -44,13 +44,17 @@ TEST_F(BattlePassTest, ThePrivilegeShopOffersTheSameGoodsUnderEachServerType) {
   for (const int server_type : {4, 8, 20, 28}) EXPECT_EQ(goods[server_type], goods[0]) << server_type;
 }
 
-TEST_F(BattlePassTest, EachTierListsItsPrivilegesInLines) {
+TEST_F(BattlePassTest, EachTierListsItsPrivilegesInNumberedLines) {
   Load("ini/battlepass");
   for (const int tier : {0, 1}) {
     const Value privileges = Call("BattlePass_GetVIPInfo", tier, "Describe");
-    const std::string_view text = privileges.AsText().value();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), tier + 1) << text;
-    EXPECT_NE(text.find(tier == 0 ? "3600 TZs" : "6400 TZs"), text.npos) << text;
+    const std::string text(privileges.AsText().value());
+    SCOPED_TRACE(text);
+    std::istringstream lines(text);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(line.starts_with(std::to_string(++count)));
+    EXPECT_EQ(count, tier + 2);
+    for (const char* word : {tier == 0 ? "3600" : "6400", "TZs"}) EXPECT_NE(text.find(word), text.npos) << word;
   }
 }
 
@@ -65,6 +69,8 @@ TEST_F(BattlePassTest, EveryTaskHasItsTextsAndAShownGoButtonLeadsSomewhere) {
                                                       : Call("BattlePassTask_GetDlgInfo", task);
     EXPECT_EQ(destination.IsNil(), info("hide_go") == 1);
   }
+  // The two weekly quests share a name, so their descriptions must tell them apart.
+  EXPECT_NE(Call("BattlePassTask_GetTaskInfo", 10, "taskdesc"), Call("BattlePassTask_GetTaskInfo", 11, "taskdesc"));
 }
 
 TEST_F(BattlePassTest, TaskLookupsAnswerTheDefaultForWhatIsMissingOrDropped) {
