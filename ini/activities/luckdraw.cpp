@@ -6,27 +6,62 @@
 namespace gamecfg::ini {
 namespace {
 
-constexpr int kStages = 3;
-constexpr int kPools = 6;
-constexpr int kFirstDrawId = 30002;
+// clang-format off
+// The pools go through the stages twice. "value" is the total that a pool shows, "cost" the price of one draw.
+Table Pools() {
+  return Records(
+           {"drawid", "value", "cost", "curstage", "maxstage"},
+      {{0, {   30002,    1320,    123,          1,          3}},
+       {1, {   30003,    2480,    243,          2,          3}},
+       {2, {   30004,    3560,    483,          3,          3}},
+       {3, {   30005,    1320,    123,          1,          3}},
+       {4, {   30006,    2480,    243,          2,          3}},
+       {5, {   30007,    3560,    483,          3,          3}}});
+}
+
+// By cell: the prize's item type in the stages 1, 2 and 3, and a mark where it changes from stage to stage.
+Table Ring() {
+  return Records(
+            {      1,       2,       3, "mark"},
+      {{ 1, {3321063, 3321063, 3321063,      0}},
+       { 2, {3321064, 3321064, 3321064,      0}},
+       { 3, {3320541, 3320542, 3320543,      1}},
+       { 4, {3321065, 3321065, 3321065,      0}},
+       { 5, {3321063, 3321063, 3321063,      0}},
+       { 6, {3320720, 3320544, 3320545,      1}},
+       { 7, {3321064, 3321064, 3321064,      0}},
+       { 8, {3321065, 3321065, 3321065,      0}},
+       { 9, {4200004, 4200005, 4200006,      1}},
+       {10, {3321063, 3321063, 3321063,      0}},
+       {11, {3321064, 3321064, 3321064,      0}},
+       {12, {4200004, 4200005, 4200006,      1}},
+       {13, {3321065, 3321065, 3321065,      0}},
+       {14, {4200004, 4200005, 4200006,      1}}});
+}
+// clang-format on
+
+// One column of the ring, by cell.
+Table Column(const Table& ring, Cell column) {
+  Table cells = Table::WithRoomFor(ring.Fields().size());
+  for (const auto& [cell, row] : ring.Fields()) cells.Set(cell, Cell(row)[column]);
+  return cells;
+}
+
+// Each pool with the prizes of its stage.
+Table WithPrizes(const Table& pools, const Table& ring) {
+  Table rows;
+  for (const auto& [row, pool] : pools.Fields()) rows.Set(row, Merge(Column(ring, Cell(pool)["curstage"]), pool));
+  return rows;
+}
+
+Table MarksByDrawId(const Table& pools, const Table& ring) {
+  const Table marks = Column(ring, "mark");
+  Table by_draw_id;
+  for (const auto& [row, pool] : pools.Fields()) by_draw_id.Set(Cell(pool)["drawid"], marks);
+  return by_draw_id;
+}
 
 // clang-format off
-// A stage's total value, the cost of one draw, and the item type of each cell.
-Table Stage(int stage, int value, int cost, int cell_3, int cell_6, int anima) {
-  return Table{{"value", value}, {"cost", cost}, {"curstage", stage}, {"maxstage", kStages}} +
-         List({3321063, 3321064, cell_3,  3321065, 3321063, cell_6,  3321064,
-               3321065, anima,   3321063, 3321064, anima,   3321065, anima});
-}
-
-// The pools go through the stages twice, each pool under a draw id of its own.
-Table Pools() {
-  //                                      value cost   cell 3   cell 6    anima
-  const Table stages[kStages] = {Stage(1, 1320, 123, 3320541, 3320720, 4200004),
-                                 Stage(2, 2480, 243, 3320542, 3320544, 4200005),
-                                 Stage(3, 3560, 483, 3320543, 3320545, 4200006)};
-  return ByRule(0, kPools - 1, [&](int row) { return Table{{"drawid", kFirstDrawId + row}} + stages[row % kStages]; });
-}
-
 struct Tables {
   Table LuckDrawItem = Table{{"circles",       4},     // full laps before the light goes on to the drawn cell
                              {"slowindex",     6},     // cells that remain when it slows down
@@ -35,11 +70,11 @@ struct Tables {
                              {"effectname",    "sl_kuangxuan"},
                              {"levlimit",      15},    // the character level from which the draw button shows
                              {"delayclosedlg", 3000},  // milliseconds from the stop until the window closes
-                             {"num",           kPools}} + Pools();
+                             {"num",           6}} +   // pools
+                       WithPrizes(Pools(), Ring());
 
-  // By draw id and cell: 1 where the prize changes from stage to stage.
-  Table LuckDrawItemMark =
-      SameFor(kFirstDrawId, kFirstDrawId + kPools - 1, List({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1}));
+  // By draw id and cell.
+  Table LuckDrawItemMark = MarksByDrawId(Pools(), Ring());
 
   // In pixels, clockwise from the top-left corner. The steps are not all of one size.
   Table LuckDrawEffectPos = Records(
