@@ -38,7 +38,7 @@ struct Tables {
 
   Table FreeIcon = {{17, 0}};
 
-  // The collection mark's picture, and the classes that carry it.
+  // The collection mark's picture, and the classes that carry it. The key "Ani" never reaches the client.
   Table Collect = Table{{"Ani", "GlobalAuction_WZdc"}} + Classes(17000, 17030, 1);
 
   // The classes for which the client can ask the game server about the best buy-back offers.
@@ -60,6 +60,10 @@ Cell ShownCrossIcon(Cell cross_icon, Cell auction_class) {
   return cross_icon["ShowEnable"] == 1 ? cross_icon[auction_class] : 0;
 }
 
+Cell CollectAni(Cell collect, Cell auction_class) {
+  return collect[auction_class.IfNumber()].IsNil() ? "" : collect["Ani"];
+}
+
 void Auction(Module& module) {
   module.Name("Auction");
   auto& t = module.Own<Tables>();
@@ -68,8 +72,7 @@ void Auction(Module& module) {
   module.Publish("IsNosuchItem", [&](Arg auction_class) { return t.CrossIcon[auction_class]; });
   module.Publish("IsShowCrossIcon", [&](Arg auction_class) { return ShownCrossIcon(t.CrossIcon, auction_class); });
   module.Publish("IsShowFreeIcon", [&](Arg auction_class) { return t.FreeIcon[auction_class]; });
-  module.Publish("GetCollectAni",
-                 [&](Arg auction_class) { return t.Collect[auction_class] == 1 ? t.Collect["Ani"] : ""; });
+  module.Publish("GetCollectAni", [&](Arg auction_class) { return CollectAni(t.Collect, auction_class); });
   module.PublishGlobalOnly("Auction_GetAutoTradeInfo", [&](Arg setting) { return t.AutoTradeInfo[setting]; });
   module.Publish("Unload", [&] { Drop(t.ClassToItemType, t.IsQueryMinPrice, t.CrossIcon, t.Collect, t.FreeIcon); });
 }

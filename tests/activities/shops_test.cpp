@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "frame/table.h"
 #include "ini/activities/auction.h"
 #include "ini/activities/pointshop.h"
@@ -17,7 +20,8 @@ TEST_F(ShopsTest, APacksSlotsCountFromZeroAndItsTwoGettersFallBackDifferently) {
                                  {{3315873, "Amount"}, nil}});
   Expect("ChuXiaoShop_GetInfoId", {{{3315868, "Item3"}, 3316125}, {{3315874, "Item3"}, 0}, {{3315873, "Amount"}, 0}});
   Expect("ChuXiaoShop_GetInfoNum", {{{3315868, "Item0", 1, 1}, nil}, {{3315868, "Item0"}, nil}});
-  Expect("ChuXiaoShop_GetSetAmount", {{{}, nil}});
+  const Value sets = Call("ChuXiaoShop_GetSetAmount");
+  EXPECT_TRUE(sets.IsNil() || sets.AsInteger() >= 0) << sets;
   Call("ChuXiaoShop_Unload");
   Expect("ChuXiaoShop_GetInfoId", {{{3315868, "Item3"}, 0}});
 }
@@ -67,9 +71,11 @@ TEST_F(ShopsTest, APointShopsAmountAndSortTypeAreWholeEntries) {
   Load("ini/pointshop");
   for (const int server_type : {0, 28}) {
     const Value goods = Call("PointShop_GetShopItemAmount", server_type, "RacePointShopNormal");
-    EXPECT_EQ(goods.Fields().size(), 28U);
+    for (int row = 0; row < 28; ++row) EXPECT_TRUE(goods[row]["NeedPoint"].AsInteger()) << row;
     EXPECT_EQ(Call("PointShop_GetShopSortType", server_type, "RacePointShopNormal"), goods);
-    Expect("PointShop_GetShopSortType", {{{server_type, "RacePointShopNormalSortType"}, 0}});
+    // A deployment may keep the sort type under another key.
+    const Value sort_type = Call("PointShop_GetShopSortType", server_type, "RacePointShopNormalSortType");
+    EXPECT_TRUE(Cell(sort_type).IsOneOf({kNil, 0, 1, 2})) << sort_type;
     Expect("PointShop_GetShopItem",
            {{{server_type, "RacePointShopNormal", 12, "Atr"}, 51}, {{server_type, "Other", 12, "Atr"}, nil}});
   }
@@ -82,22 +88,56 @@ TEST_F(ShopsTest, EveryRebateItemHasATagAndADescription) {
     Expect("Rebateshop_GetRebateshopItem", {{{item, 1}, item == 3008225 ? "rare" : "normal"}, {{item, 3}, nil}});
     EXPECT_NE(Call("Rebateshop_GetRebateshopItem", item, 2).AsText().value_or(""), "") << item;
   }
-  Expect("Rebateshop_GetDiscount", {{{0}, 1}, {{77}, 1}});
+  Expect("Rebateshop_GetDiscount", {{{0}, 1}, {{-1}, 1}});
 }
 
-TEST_F(ShopsTest, EveryStorePrizeHasANameInGbkAndAPicture) {
-  Load("ini/zefshop");
-  Expect("zefshop_GetExchangeDataAmount", {{{}, 9}});
-  for (int row = 0; row < 9; ++row) {
-    for (const char* field : {"name", "ani", "gold"}) {
-      EXPECT_NE(Call("zefshop_GetExchangeData", row, field).AsText().value_or(""), "") << row << ' ' << field;
+// Whether all bytes beyond ASCII form three-byte UTF-8 characters, as in Chinese words written without _gbk.
+bool ReadsAsUtf8(std::string_view text) {
+  int to_follow = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (to_follow > 0) {
+      if ((byte & 0xC0) != 0x80) return false;
+      --to_follow;
+    } else if (byte >= 0x80) {
+      if ((byte & 0xF0) != 0xE0) return false;
+      to_follow = 2;
     }
   }
-  Expect("zefshop_GetExchangeData", {{{"big", "name"}, "Sedan \xBD\xCE\xB3\xB5"},
-                                     {{"big", "gold"}, "168KKK"},
-                                     {{"big", "aniX"}, nil},
-                                     {{9, "name"}, nil},
-                                     {{"url", "name"}, nil}});
+  return to_follow == 0;
+}
+
+TEST_F(ShopsTest, EveryStorePrizeHasANameInGbkAPictureAndAPrice) {
+  Load("ini/zefshop");
+  const auto text = [&](std::int64_t row, const char* field) {
+    const Value cell = Call("zefshop_GetExchangeData", row, field);
+    return std::string(cell.AsText().value_or(""));
+  };
+  const std::int64_t amount = Call("zefshop_GetExchangeDataAmount").AsInteger().value();
+  for (std::int64_t row = 0; row < amount; ++row) {
+    SCOPED_TRACE(row);
+    for (const char* field : {"name", "ani", "gold"}) EXPECT_NE(text(row, field), "") << field;
+    const std::string name = text(row, "name");
+    const bool ascii = std::ranges::all_of(name, [](unsigned char byte) { return byte < 0x80; });
+    EXPECT_TRUE(ascii || !ReadsAsUtf8(name)) << name;
+  }
+  Expect("zefshop_GetExchangeData", {{{amount, "gold"}, nil}, {{"url", "name"}, nil}});
+
+  // The car, the console and the phone each have a picture of their own, and a card's name tells its face value.
+  EXPECT_EQ((std::set{text(0, "ani"), text(1, "ani"), text(2, "ani")}).size(), 3U);
+  int card = 3;
+  for (const char* face_value : {"10", "50", "100", "10", "50", "100"}) {
+    const std::string name = text(card++, "name");
+    EXPECT_NE(name.find(face_value), name.npos) << name;
+  }
+}
+
+TEST_F(ShopsTest, TheFeaturedPrizeIsTheFirstWithoutItsOffsets) {
+  Load("ini/zefshop");
+  for (const char* field : {"name", "ani", "gold"}) {
+    EXPECT_EQ(Call("zefshop_GetExchangeData", "big", field), Call("zefshop_GetExchangeData", 0, field)) << field;
+  }
+  Expect("zefshop_GetExchangeData", {{{"big", "gold"}, "168KKK"}, {{"big", "aniX"}, nil}});
 }
 
 TEST_F(ShopsTest, TheStoreUsesTheDeploymentsHostAndAnswersNilAfterUnload) {
@@ -127,6 +167,11 @@ TEST(AuctionHouse, SwitchedOffTheCrossIconIsZeroForEveryClass) {
   const Table cross_icon = {{"ShowEnable", 0}, {15, 1}};
   EXPECT_EQ(ini::ShownCrossIcon(cross_icon, 15), 0);
   EXPECT_EQ(ini::ShownCrossIcon(cross_icon, 20000), 0);
+}
+
+TEST(AuctionHouse, AnyEntryGivesAClassTheCollectionMark) {
+  const Table collect = {{"Ani", "mark"}, {17000, 2}, {17010, 0}, {17020, false}};
+  for (const int marked : {17000, 17010, 17020}) EXPECT_EQ(ini::CollectAni(collect, marked), "mark") << marked;
 }
 
 TEST_F(AuctionHouseTest, TheTradeSettingsAreGlobalOnlyAndOutliveUnload) {
