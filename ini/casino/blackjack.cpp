@@ -36,7 +36,7 @@ Table EverySeat(const Table& offsets) { return SameFor(0, 5, offsets); }
 
 // clang-format off
 struct Tables {
-  // The sheet `Table`, with one placement per view. All scales in this module are factors.
+  // The sheet `Table`, with one placement per view. Its scale is a factor, like the sofas', players' and dealer's.
   Table TableModel = Table{{"look", 3803}, {"scale", 1.3}} + Records(
            {"x", "y",  "h", "rotatex", "rotatez"},
       {{0, {500,  70, -100,       -90,         0}},

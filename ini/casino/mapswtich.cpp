@@ -24,7 +24,7 @@ struct Tables {
   Table LoginSelectHall = Table{{"Amount", 7}} +
                           ListFrom(0, {Halls(0, 5), Halls(1, 4), Halls(2, 3), Halls(3, 2), Halls(4, 1), Halls(5, 0),
                                        Halls(6, 8), Halls(7, 7), Halls(8, 6)}) +
-                          OwnHalls(9, 15);
+                          FillGaps(OwnHalls(9, 15));
 
   // The navigation screen's hot-today panel and its hall pages.
   Table GamePlayHot    = OwnHalls(0, 2) + Table{{3, Halls(3, kNil)}, {"Amount", 4}};
