@@ -11,25 +11,24 @@ namespace {
 
 enum BoYiGameType { kThemedSlot = 1, kFruitMachine = 2, kTexasHoldem = 3, kOmaha = 4 };
 
-constexpr int kLevelAmount = 249;
-
-Table Limit(std::int64_t amount) { return {{kGold, amount}, {kPremium, amount}}; }
+// What a level allows in one currency: each game's money limit, and the machine type of the themed slot machine.
+struct Allowance {
+  Literal themed_slot, fruit_machine, texas_holdem, omaha, machine_type;
+};
 
 // clang-format off
-// By game type, the money limit of each currency. The themed slot machine may add its machine types.
-Table LowLevel(const Table& machine_types) {
-  return {{kThemedSlot,   Limit(  100'000'000) + machine_types},
-          {kFruitMachine, Limit(  100'000'000)},
-          {kTexasHoldem,  Limit(5'000'000'000)},
-          {kOmaha,        Limit(   50'000'000)}};
+Table Level(const Allowance& gold, const Allowance& premium) {
+  return {{kThemedSlot,   {{kGold, gold.themed_slot},   {kPremium, premium.themed_slot},
+                           {"ProbabilityTypeM", gold.machine_type}, {"ProbabilityTypeE", premium.machine_type}}},
+          {kFruitMachine, {{kGold, gold.fruit_machine}, {kPremium, premium.fruit_machine}}},
+          {kTexasHoldem,  {{kGold, gold.texas_holdem},  {kPremium, premium.texas_holdem}}},
+          {kOmaha,        {{kGold, gold.omaha},         {kPremium, premium.omaha}}}};
 }
 
-Table LevelRows() {
-  const Table first = LowLevel({{"ProbabilityTypeM", 3}, {"ProbabilityTypeE", 3}});  // for gold, for premium currency
-  const Table plain = LowLevel({});
-  // Starter data: from level 5 on, the limits stay those of level 4.
-  const Table later = SameFor(5, kLevelAmount, plain);
-  return List({first, plain, plain, plain}) + later;
+// Starter data: levels 5 to 249 all allow the same.
+Table StarterLevels() {
+  return SameFor(5, 249, Level({100'000'000, 100'000'000, 5'000'000'000, 50'000'000, kNil},
+                               {100'000'000, 100'000'000, 5'000'000'000, 50'000'000, kNil}));
 }
 
 struct Tables {
@@ -56,9 +55,20 @@ struct Tables {
                {17, {"Silver+150K"}},
                {19, {"Silver+150K"}}});
 
-  // A level above 100 is shown less `MoreThanLev`. `TradeCondition` is the level needed to start a trade.
-  Table BoYiGameCondition =
-      Table{{"MoreThanLev", 90}, {"TradeCondition", 0}, {"TotalLevAmount", kLevelAmount}} + LevelRows();
+  // A level above 100 is shown less `MoreThanLev`. `TradeCondition` is the level needed to start a trade. A level's
+  // first line is for gold and its second for premium currency; without a machine type it has that of level 1.
+  Table BoYiGameCondition = Table{
+      {"MoreThanLev", 90}, {"TradeCondition", 0}, {"TotalLevAmount", 249},
+      //         themed slot  fruit machine  Texas hold'em       Omaha  machine type
+      {1, Level({100'000'000,   100'000'000, 5'000'000'000, 50'000'000,            3},
+                {100'000'000,   100'000'000, 5'000'000'000, 50'000'000,            3})},
+      {2, Level({100'000'000,   100'000'000, 5'000'000'000, 50'000'000,         kNil},
+                {100'000'000,   100'000'000, 5'000'000'000, 50'000'000,         kNil})},
+      {3, Level({100'000'000,   100'000'000, 5'000'000'000, 50'000'000,         kNil},
+                {100'000'000,   100'000'000, 5'000'000'000, 50'000'000,         kNil})},
+      {4, Level({100'000'000,   100'000'000, 5'000'000'000, 50'000'000,         kNil},
+                {100'000'000,   100'000'000, 5'000'000'000, 50'000'000,         kNil})}} +
+      FillGaps(StarterLevels());
 };
 // clang-format on
 

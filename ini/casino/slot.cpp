@@ -8,15 +8,18 @@
 namespace gamecfg::ini {
 namespace {
 
-enum Theme { kOwnStyle = 0, kPirate = 1, kEgyptian = 2 };
+enum Theme { kOwnStyle = 0, kPirate = 1, kEgyptian = 2, kThemeCount };
 
-// Turns a sheet with a line per field and a column per theme into a record per theme.
-Table ThemeColumns(std::initializer_list<KeyedRow<3>> lines) {
-  return ByRule(kOwnStyle, kEgyptian, [&](int theme) {
+// Turns a sheet with a line per field and a column per theme into a record per theme. A column that is all kNil gives
+// no record.
+Table ThemeColumns(std::initializer_list<KeyedRow<kThemeCount>> lines) {
+  Table themes;
+  for (int theme = 0; theme < kThemeCount; ++theme) {
     Table record = Table::WithRoomFor(lines.size());
     for (const auto& line : lines) record.Set(line.key, line.cells[theme]);
-    return record;
-  });
+    if (!record.Fields().empty()) themes.Set(theme, record);
+  }
+  return themes;
 }
 
 Table QuickItem(int npc_id, const char* chip_value) {
@@ -29,64 +32,6 @@ Table QuickItems(const Table& lower_stake, const Table& higher_stake) {
 }
 
 // clang-format off
-// The client puts an icon's number or a digit in place of %d. Icons: 0 idle, 1 to 7 winning, 98 the mini-game, 99 the
-// box, 100 wild.
-Table MachineScreen(const char* prefix) {
-  const auto image = [&](const char* name) { return Concat(prefix, name); };
-  return {{"InitIcon",               "2,1,2,5,6,3,4,1,5,100,4,100,2,7,5"},
-          {"AutoTimes",              "100,50,20,10,5"},
-          {"AutoTimesBtnAniSection", image("tybtn")},
-          {"AutoTimesBtnSpace",      68},
-          {"AutoTimesLastBtnSpace",  68},
-          {"Icon",                   image("tb%dpic")},
-          {"DingNum",                image("x%dpic")},  // the jackpot's digits
-          {"Douhao",                 image("dhpic")},   // the comma among them
-          {"DingNumStepXAdd",        5},
-          {"NewNum",                 image("%dpic")},   // the digits of the amount won
-          {"NewNumStepXAdd",         0},
-          {"LeftTimesFontColor",     0xff7b4518},
-          {"LeftTimesFontSize",      28},
-
-          {"ListIconX",     65}, {"ListIconY",     20}, {"ListIconW", -100}, {"ListIconH", -100},
-          {"DlgBgX",         0}, {"DlgBgY",       -68}, {"DlgBgAniSection",       image("bjpic")},
-          {"DlgBgFullX",     0}, {"DlgBgFullY",   -68}, {"DlgBgFullAniSection",   image("dbjpic")},
-          {"ChipsBetBgX",  155}, {"ChipsBetBgY",  -20}, {"ChipsBetBgAniSection",  image("jsrkpic")},
-          {"AutoTimesBgX",   0}, {"AutoTimesBgY",   0}, {"AutoTimesBgAniSection", image("autotimespic")},
-          {"LeftTimesX",   -25}, {"LeftTimesY",   -37},
-
-          {"AutoTimesScrollViewX", 0}, {"AutoTimesScrollViewY",  0},
-          {"AutoTimesScrollViewW", 0}, {"AutoTimesScrollViewH", 30}};
-}
-
-// The lucky-time wheel, with an icon and an amount image for each of its eight prizes.
-Table Wheel(const char* prefix) {
-  const auto image = [&](const char* name) { return Concat(prefix, name); };
-  return {{"EffectAmount", 1}, {"Effect0", "qv_xzpct"},
-
-          {"DlgBgX", 235}, {"DlgBgY", 35}, {"DlgBgW",    0}, {"DlgBgH",    0}, {"DlgBgAniSection", image("zpdpic")},
-          {"SpinX",   30}, {"SpinY",  45}, {"SpinW",  -100}, {"SpinH",  -100}, {"SpinAniSection",  image("xspinbtn")},
-
-          {"Icon0X",   -25}, {"Icon0Y",   -15}, {"Icon0AniSection",   image("bxpic")},
-          {"Icon1X",   -25}, {"Icon1Y",   -15}, {"Icon1AniSection",   image("bxpic")},
-          {"Icon2X",   -35}, {"Icon2Y",   -15}, {"Icon2AniSection",   image("bxpic")},
-          {"Icon3X",   -25}, {"Icon3Y",   -15}, {"Icon3AniSection",   image("777tbpic")},
-          {"Icon4X",   -20}, {"Icon4Y",   -15}, {"Icon4AniSection",   image("777tbpic")},
-          {"Icon5X",   -35}, {"Icon5Y",   -15}, {"Icon5AniSection",   image("777tbpic")},
-          {"Icon6X",   -30}, {"Icon6Y",   -15}, {"Icon6AniSection",   image("777tbpic")},
-          {"Icon7X",   -30}, {"Icon7Y",   -15}, {"Icon7AniSection",   image("777tbpic")},
-
-          {"Number0X", -30}, {"Number0Y", -20}, {"Number0AniSection", image("xy1pic")},
-          {"Number1X", -25}, {"Number1Y", -20}, {"Number1AniSection", image("xy2pic")},
-          {"Number2X", -30}, {"Number2Y", -20},
-          // Starter data: the rest of the amount images.
-                                                {"Number2AniSection", image("xy3pic")},
-          {"Number3X", -30}, {"Number3Y", -20}, {"Number3AniSection", image("xy4pic")},
-          {"Number4X", -30}, {"Number4Y", -20}, {"Number4AniSection", image("xy5pic")},
-          {"Number5X", -30}, {"Number5Y", -20}, {"Number5AniSection", image("xy6pic")},
-          {"Number6X", -30}, {"Number6Y", -20}, {"Number6AniSection", image("xy7pic")},
-          {"Number7X", -30}, {"Number7Y", -20}, {"Number7AniSection", image("xy8pic")}};
-}
-
 Table Sounds(const char* theme_word) {
   const auto sound = [&](const char* name) { return Concat("sound/slot_", theme_word, "_", name); };
   return {{"S_Bg",              sound("bgm.mp3")},
@@ -107,6 +52,75 @@ Table Sounds(const char* theme_word) {
           {"S_LuckTimeSpin",    sound("lucktime_start.wav")},
           {"S_LuckTimeRoll",    sound("lucktime_rotating.wav")},
           {"S_LuckTimeResult",  sound("lucktime_win.wav")}};
+}
+
+// Starter data: one machine screen for the pirate and the Egyptian theme, under each one's image prefix.
+Table StarterScreen(const char* prefix) {
+  const auto image = [&](const char* name) { return Concat(prefix, name); };
+  return {{"InitIcon",               "2,1,2,5,6,3,4,1,5,100,4,100,2,7,5"},
+          {"AutoTimes",              "100,50,20,10,5"},
+          {"AutoTimesBtnAniSection", image("tybtn")},
+          {"AutoTimesBtnSpace",      68},
+          {"AutoTimesLastBtnSpace",  68},
+          {"Icon",                   image("tb%dpic")},
+          {"DingNum",                image("x%dpic")},
+          {"Douhao",                 image("dhpic")},
+          {"DingNumStepXAdd",        5},
+          {"NewNum",                 image("%dpic")},
+          {"NewNumStepXAdd",         0},
+          {"LeftTimesFontColor",     0xff7b4518},
+          {"LeftTimesFontSize",      28},
+
+          {"ListIconX",     65}, {"ListIconY",     20}, {"ListIconW", -100}, {"ListIconH", -100},
+          {"DlgBgX",         0}, {"DlgBgY",       -68}, {"DlgBgAniSection",       image("bjpic")},
+          {"DlgBgFullX",     0}, {"DlgBgFullY",   -68}, {"DlgBgFullAniSection",   image("dbjpic")},
+          {"ChipsBetBgX",  155}, {"ChipsBetBgY",  -20}, {"ChipsBetBgAniSection",  image("jsrkpic")},
+          {"AutoTimesBgX",   0}, {"AutoTimesBgY",   0}, {"AutoTimesBgAniSection", image("autotimespic")},
+          {"LeftTimesX",   -25}, {"LeftTimesY",   -37},
+
+          {"AutoTimesScrollViewX", 0}, {"AutoTimesScrollViewY",  0},
+          {"AutoTimesScrollViewW", 0}, {"AutoTimesScrollViewH", 30}};
+}
+
+Table StarterScreens() { return {{kPirate, StarterScreen("slotshd_")}, {kEgyptian, StarterScreen("slotsaj_")}}; }
+
+// Starter data: one wheel for the pirate and the Egyptian theme, under each one's image prefix.
+Table StarterWheel(const char* prefix) {
+  const auto image = [&](const char* name) { return Concat(prefix, name); };
+  return {{"EffectAmount", 1}, {"Effect0", "qv_xzpct"},
+
+          {"DlgBgX", 235}, {"DlgBgY", 35}, {"DlgBgW",    0}, {"DlgBgH",    0}, {"DlgBgAniSection", image("zpdpic")},
+          {"SpinX",   30}, {"SpinY",  45}, {"SpinW",  -100}, {"SpinH",  -100}, {"SpinAniSection",  image("xspinbtn")},
+
+          {"Icon0X",   -25}, {"Icon0Y",   -15}, {"Icon0AniSection",   image("bxpic")},
+          {"Icon1X",   -25}, {"Icon1Y",   -15}, {"Icon1AniSection",   image("bxpic")},
+          {"Icon2X",   -35}, {"Icon2Y",   -15}, {"Icon2AniSection",   image("bxpic")},
+          {"Icon3X",   -25}, {"Icon3Y",   -15}, {"Icon3AniSection",   image("777tbpic")},
+          {"Icon4X",   -20}, {"Icon4Y",   -15}, {"Icon4AniSection",   image("777tbpic")},
+          {"Icon5X",   -35}, {"Icon5Y",   -15}, {"Icon5AniSection",   image("777tbpic")},
+          {"Icon6X",   -30}, {"Icon6Y",   -15}, {"Icon6AniSection",   image("777tbpic")},
+          {"Icon7X",   -30}, {"Icon7Y",   -15}, {"Icon7AniSection",   image("777tbpic")},
+
+          {"Number0X", -30}, {"Number0Y", -20}, {"Number0AniSection", image("xy1pic")},
+          {"Number1X", -25}, {"Number1Y", -20}, {"Number1AniSection", image("xy2pic")},
+          {"Number2X", -30}, {"Number2Y", -20}, {"Number2AniSection", image("xy3pic")},
+          {"Number3X", -30}, {"Number3Y", -20}, {"Number3AniSection", image("xy4pic")},
+          {"Number4X", -30}, {"Number4Y", -20}, {"Number4AniSection", image("xy5pic")},
+          {"Number5X", -30}, {"Number5Y", -20}, {"Number5AniSection", image("xy6pic")},
+          {"Number6X", -30}, {"Number6Y", -20}, {"Number6AniSection", image("xy7pic")},
+          {"Number7X", -30}, {"Number7Y", -20}, {"Number7AniSection", image("xy8pic")}};
+}
+
+Table StarterWheels() { return {{kPirate, StarterWheel("slotshd_")}, {kEgyptian, StarterWheel("slotsaj_")}}; }
+
+// Starter data: the rest of the amount images on the first theme's wheel.
+Table StarterAmountImages() {
+  return {{kOwnStyle, {                                      {"Number2AniSection", "slotssl_xy3pic"},
+                       {"Number3X", -30}, {"Number3Y", -20}, {"Number3AniSection", "slotssl_xy4pic"},
+                       {"Number4X", -30}, {"Number4Y", -20}, {"Number4AniSection", "slotssl_xy5pic"},
+                       {"Number5X", -30}, {"Number5Y", -20}, {"Number5AniSection", "slotssl_xy6pic"},
+                       {"Number6X", -30}, {"Number6Y", -20}, {"Number6AniSection", "slotssl_xy7pic"},
+                       {"Number7X", -30}, {"Number7Y", -20}, {"Number7AniSection", "slotssl_xy8pic"}}}};
 }
 
 struct Tables {
@@ -157,17 +171,111 @@ struct Tables {
       {"Page4AniSection",  {                  kNil,     "slotshd_lxbz2pic",     "slotsaj_lxbz2pic"}},
       {"Page5AniSection",  {                  kNil,                   kNil,     "slotsaj_lxbz3pic"}}});
 
-  Table SlotInfo = {
-      {kOwnStyle, MachineScreen("slotssl_") + Table{{"AutoTimesBtnAniSection", "slotshd_tybtn"}}},
-      // Starter data: the layout of the first theme under each theme's image prefix.
-      {kPirate,   MachineScreen("slotshd_")},
-      {kEgyptian, MachineScreen("slotsaj_")}};
+  // The machine screen. The client puts an icon's number or a digit in place of %d. Icons: 0 idle, 1 to 7 winning, 98
+  // the mini-game, 99 the box, 100 wild. The first theme borrows the pirates' auto-spin button.
+  Table SlotInfo = ThemeColumns({
+      //                                                    own style  pirate  Egyptian
+      {"InitIcon",               {"2,1,2,5,6,3,4,1,5,100,4,100,2,7,5",   kNil,     kNil}},
+      {"AutoTimes",              {                   "100,50,20,10,5",   kNil,     kNil}},
+      {"AutoTimesBtnAniSection", {                    "slotshd_tybtn",   kNil,     kNil}},
+      {"AutoTimesBtnSpace",      {                                 68,   kNil,     kNil}},
+      {"AutoTimesLastBtnSpace",  {                                 68,   kNil,     kNil}},
+      {"Icon",                   {                  "slotssl_tb%dpic",   kNil,     kNil}},
+      {"DingNum",                {                   "slotssl_x%dpic",   kNil,     kNil}},  // the jackpot's digits
+      {"Douhao",                 {                    "slotssl_dhpic",   kNil,     kNil}},  // the comma among them
+      {"DingNumStepXAdd",        {                                  5,   kNil,     kNil}},
+      {"NewNum",                 {                    "slotssl_%dpic",   kNil,     kNil}},  // the digits of a win
+      {"NewNumStepXAdd",         {                                  0,   kNil,     kNil}},
+      {"ListIconX",              {                                 65,   kNil,     kNil}},
+      {"ListIconY",              {                                 20,   kNil,     kNil}},
+      {"ListIconW",              {                               -100,   kNil,     kNil}},
+      {"ListIconH",              {                               -100,   kNil,     kNil}},
+      {"DlgBgX",                 {                                  0,   kNil,     kNil}},
+      {"DlgBgY",                 {                                -68,   kNil,     kNil}},
+      {"DlgBgAniSection",        {                    "slotssl_bjpic",   kNil,     kNil}},
+      {"DlgBgFullX",             {                                  0,   kNil,     kNil}},
+      {"DlgBgFullY",             {                                -68,   kNil,     kNil}},
+      {"DlgBgFullAniSection",    {                   "slotssl_dbjpic",   kNil,     kNil}},
+      {"ChipsBetBgX",            {                                155,   kNil,     kNil}},
+      {"ChipsBetBgY",            {                                -20,   kNil,     kNil}},
+      {"ChipsBetBgAniSection",   {                  "slotssl_jsrkpic",   kNil,     kNil}},
+      {"AutoTimesBgX",           {                                  0,   kNil,     kNil}},
+      {"AutoTimesBgY",           {                                  0,   kNil,     kNil}},
+      {"AutoTimesBgAniSection",  {             "slotssl_autotimespic",   kNil,     kNil}},
+      {"AutoTimesScrollViewX",   {                                  0,   kNil,     kNil}},
+      {"AutoTimesScrollViewY",   {                                  0,   kNil,     kNil}},
+      {"AutoTimesScrollViewW",   {                                  0,   kNil,     kNil}},
+      {"AutoTimesScrollViewH",   {                                 30,   kNil,     kNil}},
+      {"LeftTimesX",             {                                -25,   kNil,     kNil}},
+      {"LeftTimesY",             {                                -37,   kNil,     kNil}},
+      {"LeftTimesFontColor",     {                         0xff7b4518,   kNil,     kNil}},
+      {"LeftTimesFontSize",      {                                 28,   kNil,     kNil}}}) +
+      FillGaps(StarterScreens());
 
-  Table MiniGameInfo = {
-      {kOwnStyle, Wheel("slotssl_")},
-      // Starter data: the wheel of the first theme under each theme's image prefix.
-      {kPirate,   Wheel("slotshd_")},
-      {kEgyptian, Wheel("slotsaj_")}};
+  // The lucky-time wheel, with an icon and an amount image for each of its eight prizes.
+  Table MiniGameInfo = ThemeColumns({
+      //                              own style  pirate  Egyptian
+      {"DlgBgX",            {               235,   kNil,     kNil}},
+      {"DlgBgY",            {                35,   kNil,     kNil}},
+      {"DlgBgW",            {                 0,   kNil,     kNil}},
+      {"DlgBgH",            {                 0,   kNil,     kNil}},
+      {"DlgBgAniSection",   {  "slotssl_zpdpic",   kNil,     kNil}},
+      {"EffectAmount",      {                 1,   kNil,     kNil}},
+      {"Effect0",           {        "qv_xzpct",   kNil,     kNil}},
+      {"SpinX",             {                30,   kNil,     kNil}},
+      {"SpinY",             {                45,   kNil,     kNil}},
+      {"SpinW",             {              -100,   kNil,     kNil}},
+      {"SpinH",             {              -100,   kNil,     kNil}},
+      {"SpinAniSection",    {"slotssl_xspinbtn",   kNil,     kNil}},
+      {"Icon0X",            {               -25,   kNil,     kNil}},
+      {"Icon0Y",            {               -15,   kNil,     kNil}},
+      {"Icon0AniSection",   {   "slotssl_bxpic",   kNil,     kNil}},
+      {"Icon1X",            {               -25,   kNil,     kNil}},
+      {"Icon1Y",            {               -15,   kNil,     kNil}},
+      {"Icon1AniSection",   {   "slotssl_bxpic",   kNil,     kNil}},
+      {"Icon2X",            {               -35,   kNil,     kNil}},
+      {"Icon2Y",            {               -15,   kNil,     kNil}},
+      {"Icon2AniSection",   {   "slotssl_bxpic",   kNil,     kNil}},
+      {"Icon3X",            {               -25,   kNil,     kNil}},
+      {"Icon3Y",            {               -15,   kNil,     kNil}},
+      {"Icon3AniSection",   {"slotssl_777tbpic",   kNil,     kNil}},
+      {"Icon4X",            {               -20,   kNil,     kNil}},
+      {"Icon4Y",            {               -15,   kNil,     kNil}},
+      {"Icon4AniSection",   {"slotssl_777tbpic",   kNil,     kNil}},
+      {"Icon5X",            {               -35,   kNil,     kNil}},
+      {"Icon5Y",            {               -15,   kNil,     kNil}},
+      {"Icon5AniSection",   {"slotssl_777tbpic",   kNil,     kNil}},
+      {"Icon6X",            {               -30,   kNil,     kNil}},
+      {"Icon6Y",            {               -15,   kNil,     kNil}},
+      {"Icon6AniSection",   {"slotssl_777tbpic",   kNil,     kNil}},
+      {"Icon7X",            {               -30,   kNil,     kNil}},
+      {"Icon7Y",            {               -15,   kNil,     kNil}},
+      {"Icon7AniSection",   {"slotssl_777tbpic",   kNil,     kNil}},
+      {"Number0X",          {               -30,   kNil,     kNil}},
+      {"Number0Y",          {               -20,   kNil,     kNil}},
+      {"Number0AniSection", {  "slotssl_xy1pic",   kNil,     kNil}},
+      {"Number1X",          {               -25,   kNil,     kNil}},
+      {"Number1Y",          {               -20,   kNil,     kNil}},
+      {"Number1AniSection", {  "slotssl_xy2pic",   kNil,     kNil}},
+      {"Number2X",          {               -30,   kNil,     kNil}},
+      {"Number2Y",          {               -20,   kNil,     kNil}},
+      {"Number2AniSection", {              kNil,   kNil,     kNil}},
+      {"Number3X",          {              kNil,   kNil,     kNil}},
+      {"Number3Y",          {              kNil,   kNil,     kNil}},
+      {"Number3AniSection", {              kNil,   kNil,     kNil}},
+      {"Number4X",          {              kNil,   kNil,     kNil}},
+      {"Number4Y",          {              kNil,   kNil,     kNil}},
+      {"Number4AniSection", {              kNil,   kNil,     kNil}},
+      {"Number5X",          {              kNil,   kNil,     kNil}},
+      {"Number5Y",          {              kNil,   kNil,     kNil}},
+      {"Number5AniSection", {              kNil,   kNil,     kNil}},
+      {"Number6X",          {              kNil,   kNil,     kNil}},
+      {"Number6Y",          {              kNil,   kNil,     kNil}},
+      {"Number6AniSection", {              kNil,   kNil,     kNil}},
+      {"Number7X",          {              kNil,   kNil,     kNil}},
+      {"Number7Y",          {              kNil,   kNil,     kNil}},
+      {"Number7AniSection", {              kNil,   kNil,     kNil}}}) +
+      FillGaps(StarterAmountImages(), /*depth=*/2) + FillGaps(StarterWheels());
 
   // The screen of past results. The first theme borrows the pirates' title and close button.
   Table ScoreInfo = ThemeColumns({

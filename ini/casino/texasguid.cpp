@@ -7,11 +7,10 @@
 namespace gamecfg::ini {
 namespace {
 
-constexpr int kStepCount = 34;
-
 // clang-format off
-Table Steps() {
-  const Table message = {{"typesimg",      false},  // the picture of the hand types
+// A step's own fields, and the usual layout for those that it leaves out.
+Table Step(const Table& own) {
+  return own + FillGaps({{"typesimg",      false},  // the picture of the hand types
                          {"typestipimg",   ""},     // the marker on it
                          {"typestippos",   Point(  1,   1)},
                          {"msgbox",        true},
@@ -20,28 +19,38 @@ Table Steps() {
                          {"backpos",       Point(675, 190)},
                          {"nextpos",       Point(942, 190)},
                          {"nexttext",      "STR_GUID_BTN_NEXT"},
-                         {"backtext",      "STR_GUID_BTN_BACK"}};
-  const auto step = [&](int number) { return message + Table{{"msgboxtext", Concat("STR_GUID_TEXT_", number)}}; };
-  const Table opening = List({step(1), step(2), step(3) + Table{{"typesimg", true}}});
-
-  // Starter data: from step 4 on, three players sit at the table. They hold their cards from step 10, and the
-  // community cards lie from step 20.
-  const Table players = Table{{"Count", 3}} + Records(
-           {"Name",    "suit", "value", "betType"},
-      {{1, {"Player1", "0",    "13",            1}},
-       {2, {"Player2", "1",    "10",            1}},
-       {3, {"Player3", "2",    "7",             1}}});
-  const auto played_step = [&](int number) {
-    return step(number) +
-           Table{{"player", players}, {"EmptyDealtCard", number < 10}, {"EmptyPublicCards", number < 20}};
-  };
-  return opening + ByRule(4, kStepCount, played_step);
+                         {"backtext",      "STR_GUID_BTN_BACK"}});
 }
-// clang-format on
+
+// A scripted player, with a card and a bet in the client's codes.
+[[maybe_unused]] Table ScriptedPlayer(const char* name, const char* suit, const char* value, int bet_type) {
+  return {{"Name", name}, {"suit", suit}, {"value", value}, {"betType", bet_type}};
+}
+
+// Starter data: in steps 4 to 34, three players sit at the table. They hold their cards from step 10, and the community
+// cards lie from step 20.
+Table StarterSteps() {
+  const Table seated = Step({{"player", {{"Count", 3},
+                                         {1, ScriptedPlayer("Player1", "0", "13", 1)},
+                                         {2, ScriptedPlayer("Player2", "1", "10", 1)},
+                                         {3, ScriptedPlayer("Player3", "2", "7",  1)}}}});
+  return ByRule(4, 34, [&](int step) {
+    return seated + Table{{"msgboxtext",       Concat("STR_GUID_TEXT_", step)},
+                          {"EmptyDealtCard",   step < 10},
+                          {"EmptyPublicCards", step < 20}};
+  });
+}
 
 struct Tables {
-  Table GuidData = Table{{"count", kStepCount}} + Steps();
+  // By step. A step may also hold numbers, switches such as `EmptyDealtCard` and `EmptyPublicCards`, and `player`: a
+  // `Count`, and a ScriptedPlayer under each of the client's player keys.
+  Table GuidData = Table{{"count", 34},
+                         {1, Step({{"msgboxtext", "STR_GUID_TEXT_1"}})},
+                         {2, Step({{"msgboxtext", "STR_GUID_TEXT_2"}})},
+                         {3, Step({{"msgboxtext", "STR_GUID_TEXT_3"}, {"typesimg", true}})}} +
+                   FillGaps(StarterSteps());
 };
+// clang-format on
 
 Cell Switch(const Tables& t, Cell step, Cell key) {
   return t.GuidData[step][key].Or(key.IsOneOf({"EmptyDealtCard", "EmptyPublicCards"}));
