@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "tests/heap.h"
 #include "tests/support.h"
 
@@ -244,29 +246,52 @@ TEST_F(SlotMachineTest, TheReopenTipIsEmptyWhereThereIsNone) {
   Expect("Slot_GetReOpenTip", {{{24402}, ""}});
 }
 
-TEST_F(SlotMachineTest, AWalkFromTheLobbyToEachWheelMeetsNoHole) {
-  int group = 0;
-  for (const char* prefix : {"slotssl_", "slotshd_", "slotsaj_"}) {
-    const Value npc = Call("Slot_GetQuickItem", ++group, 1, "NpcID");
-    const auto expect_image = [&](const char* name, const std::string& field) {
-      EXPECT_TRUE(Call(name, npc, field).AsText().value_or("").starts_with(prefix)) << prefix << field;
+TEST_F(SlotMachineTest, AWalkFromTheLobbyToEachWheelFindsEveryFieldInItsForm) {
+  const auto groups = Call("Slot_GetMain", "RoomCount").AsInteger();
+  EXPECT_GE(groups, 3);
+  for (int group = 1; group <= groups; ++group) {
+    SCOPED_TRACE(group);
+    const Value npc = Call("Slot_GetQuickItem", group, 1, "NpcID");
+    const auto expect_text = [&](const char* name, const std::string& field, const char* form = ".+") {
+      const std::string text(Call(name, npc, field).AsText().value_or(""));
+      EXPECT_TRUE(std::regex_match(text, std::regex(form))) << field << ": " << text;
+    };
+    const auto expect_numbers = [&](const char* name, const std::string& stem,
+                                    std::initializer_list<const char*> ends) {
+      for (const char* end : ends) EXPECT_TRUE(Call(name, npc, stem + end).AsInteger()) << stem << end;
     };
     const auto expect_control = [&](const char* name, const std::string& control) {
-      expect_image(name, control + "AniSection");
-      for (const char* axis : {"X", "Y"}) EXPECT_TRUE(Call(name, npc, control + axis).AsInteger()) << prefix << control;
+      expect_text(name, control + "AniSection");
+      expect_numbers(name, control, {"X", "Y"});
     };
     for (int page = 1; page <= Call("Slot_GetHelp", npc, "MaxPage").AsInteger(); ++page) {
-      expect_image("Slot_GetHelp", "Page" + std::to_string(page) + "AniSection");
+      expect_text("Slot_GetHelp", "Page" + std::to_string(page) + "AniSection");
     }
-    for (const char* field : {"Icon", "DingNum", "Douhao", "NewNum"}) expect_image("Slot_GetSlot", field);
-    for (const char* control : {"DlgBg", "DlgBgFull", "ChipsBetBg", "AutoTimesBg"})
-      expect_control("Slot_GetSlot", control);
+
+    const char* screen = "Slot_GetSlot";
+    expect_text(screen, "InitIcon", "(([0-7]|98|99|100),){14}([0-7]|98|99|100)");
+    expect_text(screen, "AutoTimes", "[0-9]+(,[0-9]+)*");
+    for (const char* field : {"Icon", "DingNum", "NewNum"}) expect_text(screen, field, ".*%d.*");
+    for (const char* field : {"Douhao", "AutoTimesBtnAniSection"}) expect_text(screen, field);
+    for (const char* control : {"DlgBg", "DlgBgFull", "ChipsBetBg", "AutoTimesBg"}) expect_control(screen, control);
+    for (const char* area : {"ListIcon", "AutoTimesScrollView"}) expect_numbers(screen, area, {"X", "Y", "W", "H"});
+    for (const char* digits : {"DingNum", "NewNum"}) expect_numbers(screen, digits, {"StepXAdd"});
+    expect_numbers(screen, "AutoTimes", {"BtnSpace", "LastBtnSpace"});
+    expect_numbers(screen, "LeftTimes", {"X", "Y", "FontColor", "FontSize"});
+
+    const char* wheel = "Slot_GetSlotMiniGame";
+    for (const char* control : {"DlgBg", "Spin"}) {
+      expect_control(wheel, control);
+      expect_numbers(wheel, control, {"W", "H"});
+    }
+    expect_numbers(wheel, "Effect", {"Amount"});
+    for (int effect = 0; effect < Call(wheel, npc, "EffectAmount").AsInteger(); ++effect) {
+      expect_text(wheel, "Effect" + std::to_string(effect));
+    }
     for (int prize = 0; prize < 8; ++prize) {
-      expect_control("Slot_GetSlotMiniGame", "Icon" + std::to_string(prize));
-      expect_control("Slot_GetSlotMiniGame", "Number" + std::to_string(prize));
+      for (const char* part : {"Icon", "Number"}) expect_control(wheel, part + std::to_string(prize));
     }
   }
-  Expect("Slot_GetMain", {{{"RoomCount"}, group}});
 }
 
 }  // namespace

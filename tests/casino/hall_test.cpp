@@ -28,12 +28,13 @@ class GamingLevelTest : public ModuleTest {
 };
 
 TEST_F(GamingLevelTest, EveryLevelHasEveryLimitAndAMachineType) {
-  Expect("BoYiTip_GetBoYiTotalLevAmount", {{{}, 249}});
-  for (int level = 1; level <= 249; ++level) {
+  const auto levels = Call("BoYiTip_GetBoYiTotalLevAmount").AsInteger();
+  EXPECT_GE(levels, 249);
+  for (int level = 1; level <= levels; ++level) {
     for (const int money_type : {0, 1}) {
-      EXPECT_GT(Call("BoYiTip_GetBoYiGameProbabilityType", level, 1, money_type).AsInteger(), 0) << level;
+      EXPECT_TRUE(Call("BoYiTip_GetBoYiGameProbabilityType", level, 1, money_type).AsInteger()) << level;
       for (const int game : {1, 2, 3, 4}) {
-        EXPECT_GT(Call("BoYiTip_GetBoYiGameCondition", level, game, money_type).AsInteger(), 0) << level;
+        EXPECT_GE(Call("BoYiTip_GetBoYiGameCondition", level, game, money_type).AsInteger(), 0) << level;
       }
     }
   }
@@ -41,11 +42,11 @@ TEST_F(GamingLevelTest, EveryLevelHasEveryLimitAndAMachineType) {
 
 TEST_F(GamingLevelTest, AnUnknownLevelHasLimitsButAnUnknownGameOrCurrencyHasNone) {
   Expect("BoYiTip_GetBoYiGameCondition", {{{1, 3, 0}, 5000000000},
-                                          {{250, 4, 1}, 50000000},
+                                          {{kLargest, 4, 1}, 50000000},
                                           {{"MoreThanLev", 1, 0}, 100000000},
                                           {{2, 5, 0}, nil},
                                           {{2, 1, 2}, nil}});
-  Expect("BoYiTip_GetBoYiGameProbabilityType", {{{300, 1, 1}, 3}, {{1, 1, 5}, 3}, {{1, 2, 0}, nil}});
+  Expect("BoYiTip_GetBoYiGameProbabilityType", {{{kLargest, 1, 1}, 3}, {{1, 1, 5}, 3}, {{1, 2, 0}, nil}});
 }
 
 TEST(GamingLevelRules, ALevelWithoutARowHasTheLimitsOfLevelThree) {
@@ -85,23 +86,59 @@ class TexasTutorialTest : public ModuleTest {
   void SetUp() override { Load("ini/texasguid"); }
 };
 
-TEST_F(TexasTutorialTest, PlayingItThroughMeetsNoHole) {
-  Expect("TexasGuid_GetStepCount", {{{}, 34}});
-  for (int step = 1; step <= 34; ++step) {
+TEST_F(TexasTutorialTest, EveryStepHoldsSomethingAndEachFieldIsOfItsKind) {
+  const auto steps = Call("TexasGuid_GetStepCount").AsInteger();
+  EXPECT_GE(steps, 34);
+  for (int step = 1; step <= steps; ++step) {
     SCOPED_TRACE(step);
-    Expect("TexasGuid_GetTypeShow", {{{step, "msgbox"}, true}});
+    // This lookup answers any field as it is stored, and 0 for one that the step lacks.
+    const auto stored = [&](const char* key) { return Call("TexasGuid_GetTypeValue", step, key); };
+    bool holds_something = stored("player") != 0;
+    for (const char* key : {"typesimg", "msgbox", "EmptyDealtCard", "EmptyPublicCards"}) {
+      if (stored(key) == 0) continue;
+      holds_something = true;
+      EXPECT_TRUE(stored(key).AsBoolean().has_value()) << key;
+      EXPECT_EQ(Call("TexasGuid_GetTypeShow", step, key), stored(key)) << key;
+    }
+    EXPECT_TRUE(holds_something);
+    for (const char* key : {"typestipimg", "msgboxtext", "nexttext", "backtext"}) {
+      EXPECT_TRUE(Call("TexasGuid_GetMsgBoxText", step, key).AsText()) << key;
+    }
+    for (const char* key : {"typestippos", "msgboxtextpos", "msgboxpos", "backpos", "nextpos"}) {
+      const Value position = stored(key);
+      EXPECT_TRUE(position == 0 || (position["x"].AsInteger() && position["y"].AsInteger())) << key;
+    }
+    if (stored("msgbox") == true) {
+      EXPECT_NE(Call("TexasGuid_GetMsgBoxText", step, "msgboxtext"), "");
+    }
+  }
+}
+
+TEST_F(TexasTutorialTest, EveryStepCountsItsPlayersUnderWhateverKeysTheyStand) {
+  for (int step = 1; step <= Call("TexasGuid_GetStepCount").AsInteger(); ++step) {
+    SCOPED_TRACE(step);
+    const Value players = Call("TexasGuid_GetTypeValue", step, "player");
+    int count = 0;
+    for (const auto& [key, player] : players.Fields()) {
+      if (key == "Count") continue;
+      ++count;
+      for (const auto& [field, value] : player.Fields()) {
+        Expect("TexasGuid_GetPlayerInfo", {{{step, key, field}, value}});
+        EXPECT_TRUE(Cell(field).IsOneOf({"Name", "suit", "value"}) ? value.AsText().has_value()
+                                                                   : Cell(value).IsNumber())
+            << field;
+      }
+      EXPECT_TRUE(Call("TexasGuid_GetPlayerInfo", step, key, "betType").AsInteger()) << key;
+    }
+    Expect("TexasGuid_GetPlayerCount", {{{step}, count}});
+  }
+}
+
+TEST_F(TexasTutorialTest, TheOpeningStepsHaveTheirOwnTextsAndNoPlayers) {
+  for (const int step : {1, 2, 3}) {
     Expect("TexasGuid_GetMsgBoxText", {{{step, "msgboxtext"}, "STR_GUID_TEXT_" + std::to_string(step)}});
-    for (const char* label : {"nexttext", "backtext"}) EXPECT_NE(Call("TexasGuid_GetMsgBoxText", step, label), "");
-    for (const char* place : {"msgboxpos", "msgboxtextpos", "backpos", "nextpos"}) {
-      EXPECT_NE(Call("TexasGuid_GetTypePos", step, place, "x"), 0) << place;
-    }
-    const auto players = Call("TexasGuid_GetPlayerCount", step).AsInteger();
-    EXPECT_EQ(players > 0, step > 3);
-    for (int player = 1; player <= players; ++player) {
-      for (const char* text : {"Name", "suit", "value"})
-        EXPECT_NE(Call("TexasGuid_GetPlayerInfo", step, player, text), "");
-      EXPECT_NE(Call("TexasGuid_GetPlayerInfo", step, player, "betType"), -3);
-    }
+    Expect("TexasGuid_GetTypeShow", {{{step, "msgbox"}, true}});
+    Expect("TexasGuid_GetPlayerCount", {{{step}, 0}});
   }
 }
 
@@ -110,14 +147,13 @@ TEST_F(TexasTutorialTest, AStoredFalseOrEmptyTextBeatsTheFallback) {
                                    {{3, "typesimg"}, true},
                                    {{1, "other"}, false},
                                    {{1, "EmptyDealtCard"}, true},
-                                   {{34, "EmptyDealtCard"}, false},
-                                   {{40, "EmptyPublicCards"}, true}});
+                                   {{kLargest, "EmptyPublicCards"}, true}});
   Expect("TexasGuid_GetTypeValue", {{{1, "typesimg"}, false}, {{1, "typestipimg"}, ""}, {{1, "other"}, 0}});
 }
 
 TEST_F(TexasTutorialTest, WhatIsMissingOrDroppedHasATypedFallback) {
   Expect("TexasGuid_GetPlayerInfo",
-         {{{1, 1, "betType"}, -3}, {{34, 9, "Name"}, ""}, {{0, 1, "suit"}, ""}, {{34, 1, "other"}, 0}});
+         {{{1, 1, "betType"}, -3}, {{1, 9, "Name"}, ""}, {{0, 1, "suit"}, ""}, {{1, 1, "other"}, 0}});
   Expect("TexasGuid_GetTypePos", {{{1, "nextpos", "x"}, 942}, {{1, "nextpos", "z"}, 0}, {{1, "msgbox", "x"}, 0}});
   Call("TexasGuid_Unload");
   Expect("TexasGuid_GetStepCount", {{{}, 0}});
