@@ -8,10 +8,8 @@ namespace gamecfg::ini {
 namespace {
 
 // Each item is its type, its gift flag and its count.
-constexpr Cell kItemFields[] = {"Item", "Monopoly", "Overlay"};
-
 Table Prize(std::initializer_list<PlainRow<3>> items) {
-  return Table{{"Num", items.size()}} + NumberedFields(kItemFields, 1, items);
+  return Table{{"Num", items.size()}} + NumberedFields({"Item", "Monopoly", "Overlay"}, 1, items);
 }
 
 Table SingleItem(int item_type) { return Prize({{item_type, 0, 1}}); }
@@ -26,14 +24,8 @@ Table ByPrizeKey(const Table& groups) {
   return prizes;
 }
 
-// Lengthens some prizes of three items by `item_type`. `counts` says how many of it, by prize key.
-Table WithFourthItem(Table prizes, int item_type, const Table& counts) {
-  for (const auto& [key, count] : counts.Fields()) {
-    Table prize = Merge(prizes[key], Table{{"Num", 4}});
-    SetNumberedFields(prize, kItemFields, 4, {item_type, 0, count});
-    prizes.Set(key, prize);
-  }
-  return prizes;
+Table LocalPrizes(const Table& groups_1_to_3, const Table& group_4) {
+  return ByPrizeKey(List({groups_1_to_3, groups_1_to_3, groups_1_to_3, group_4}));
 }
 
 // `attr_limit_rule` is the id of the attribute limits that the game server applies, 0 for none. Both bounds of the
@@ -43,26 +35,35 @@ Table Group(int attr_limit_rule, int lower, int upper) {
 }
 
 // clang-format off
-Table LocalPrizes() {
-  const Table lower_groups = {
-      {1, Prize({{3306997, 0, 1}, {3310761, 0, 1}, {3003124, 1, 10}})},
-      {2, Prize({{3306997, 0, 1}, {3307068, 0, 1}, {3003124, 1,  8}})},
-      {3, Prize({{3306997, 0, 1}, {3306979, 0, 1}, {3003124, 1,  5}})},
-      {4, Prize({{3306997, 0, 1}, {3306978, 0, 1}, {3003124, 1,  3}})}};
-  const Table top_group = {
-      {1, Prize({{ 720049, 0, 1}, {3004247, 0, 1}, {3306981, 1,  1}, {3311759, 1, 3}, {3314788, 0, 645}})},
-      {2, Prize({{3004247, 0, 1}, {3306980, 0, 1}, {3311759, 1,  2}})},
-      {3, Prize({{ 729122, 0, 1}, {3300612, 0, 1}, {3311759, 1,  2}})},
-      {4, Prize({{ 729122, 0, 1}, {3310761, 0, 1}, {3311759, 1,  1}})}};
-  return ByPrizeKey(List({lower_groups, lower_groups, lower_groups, top_group}));
-}
-
 struct Tables {
-  // By prize key: for new servers, for passion servers, and for old ones, where six prizes have one item more.
-  Table RewardInfo3 = LocalPrizes();
+  // By prize key, for old servers.
+  Table RewardInfo = LocalPrizes(
+      /*groups_1_to_3=*/
+      {{1, Prize({{3306997, 0, 1}, {3310761, 0, 1}, {3003124, 1, 10}, {3314788, 0, 215}})},
+       {2, Prize({{3306997, 0, 1}, {3307068, 0, 1}, {3003124, 1,  8}})},
+       {3, Prize({{3306997, 0, 1}, {3306979, 0, 1}, {3003124, 1,  5}})},
+       {4, Prize({{3306997, 0, 1}, {3306978, 0, 1}, {3003124, 1,  3}})}},
+      /*group_4=*/
+      {{1, Prize({{ 720049, 0, 1}, {3004247, 0, 1}, {3306981, 1,  1}, {3311759, 1,   3}, {3314788, 0, 645}})},
+       {2, Prize({{3004247, 0, 1}, {3306980, 0, 1}, {3311759, 1,  2}, {3314788, 0, 215}})},
+       {3, Prize({{ 729122, 0, 1}, {3300612, 0, 1}, {3311759, 1,  2}, {3314788, 0,  75}})},
+       {4, Prize({{ 729122, 0, 1}, {3310761, 0, 1}, {3311759, 1,  1}, {3314788, 0,  25}})}});
+
+  // For new servers.
+  Table RewardInfo3 = LocalPrizes(
+      /*groups_1_to_3=*/
+      {{1, Prize({{3306997, 0, 1}, {3310761, 0, 1}, {3003124, 1, 10}})},
+       {2, Prize({{3306997, 0, 1}, {3307068, 0, 1}, {3003124, 1,  8}})},
+       {3, Prize({{3306997, 0, 1}, {3306979, 0, 1}, {3003124, 1,  5}})},
+       {4, Prize({{3306997, 0, 1}, {3306978, 0, 1}, {3003124, 1,  3}})}},
+      /*group_4=*/
+      {{1, Prize({{ 720049, 0, 1}, {3004247, 0, 1}, {3306981, 1,  1}, {3311759, 1,   3}, {3314788, 0, 645}})},
+       {2, Prize({{3004247, 0, 1}, {3306980, 0, 1}, {3311759, 1,  2}})},
+       {3, Prize({{ 729122, 0, 1}, {3300612, 0, 1}, {3311759, 1,  2}})},
+       {4, Prize({{ 729122, 0, 1}, {3310761, 0, 1}, {3311759, 1,  1}})}});
+
+  // For passion servers.
   Table RewardInfo4 = RewardInfo3;
-  Table RewardInfo  = WithFourthItem(RewardInfo3, 3314788,
-                                     {{11, 215}, {21, 215}, {31, 215}, {42, 215}, {43, 75}, {44, 25}});
 
   // Group 1 has no cross-server prizes.
   Table CrossRewardInfo = ByPrizeKey(
@@ -95,14 +96,15 @@ void ElitePKReward(Module& module) {
   module.Name("ElitePKReward");
   auto& t = module.Own<Tables>();
   module.Publish("GetInfo", [&](Arg prize_key, Arg field) {
-    return ForServerKind(module, t.RewardInfo, t.RewardInfo3, t.RewardInfo4)[prize_key][field];
+    return ForServerKind(module, t.RewardInfo, t.RewardInfo3, t.RewardInfo4)[prize_key][field].IfSet();
   });
-  module.Publish("GetCrossInfo", [&](Arg prize_key, Arg field) { return t.CrossRewardInfo[prize_key][field]; });
+  module.Publish("GetCrossInfo", [&](Arg prize_key, Arg field) { return t.CrossRewardInfo[prize_key][field].IfSet(); });
   module.Publish("GetOpenInfo", [&](Arg group, Arg field, Arg fallback) {
-    return ForServerKind(module, t.OpenInfo, t.OpenInfo3, t.OpenInfo4)[group][field].Or(fallback);
+    return ForServerKind(module, t.OpenInfo, t.OpenInfo3, t.OpenInfo4)[group][field].IfSet().Or(fallback);
   });
-  module.Publish("GetCrossOpenInfo",
-                 [&](Arg group, Arg field, Arg fallback) { return t.CrossOpenInfo[group][field].Or(fallback); });
+  module.Publish("GetCrossOpenInfo", [&](Arg group, Arg field, Arg fallback) {
+    return t.CrossOpenInfo[group][field].IfSet().Or(fallback);
+  });
   module.Publish("GetEntrance", [&] { return ForServerKind(module, kEntrance, kEntrance, kPassionEntrance); });
   module.Publish("GetCrossEntrance",
                  [&] { return ForServerKind(module, kCrossEntrance, kCrossEntrance, kPassionCrossEntrance); });
