@@ -5,13 +5,17 @@
 namespace gamecfg::ini {
 namespace {
 
+// clang-format off
 struct Tables {
-  Table BossHomeSet = {{"Amount", 0}};
+  Table BossHomeSet = {{"Amount", 0}};  // the number of events
 
-  // `Amount` events, counted from 1. Each has `Title`, `Date` (a time of day), `Desc`, `MapName`, `Map`, `Npc`, `NpcX`,
-  // `NpcY`, and `Num` rewards as `Item1` and `Monopoly1`, `Item2` and `Monopoly2`, and so on.
-  Table BossHomeInfo;
+  // The events, counted from 1. `Date` is a time of day, and `Num` the number of rewards:
+  //   {1, {{"Title", "Night Raid"}, {"Date", "20:30"}, {"Desc", "Hold the gate."}, {"MapName", "Desert"},
+  //        {"Map", 1000}, {"Npc", 380}, {"NpcX", 317}, {"NpcY", 318},
+  //        {"Num", 2}, {"Item1", 730001}, {"Monopoly1", 0}, {"Item2", 730002}, {"Monopoly2", 1}}}
+  Table BossHomeInfo = {};
 };
+// clang-format on
 
 }  // namespace
 

@@ -27,19 +27,19 @@ enum DateType { kWeekdays = 1, kMonthDays = 2, kDates = 3 };
 constexpr int NoticeTime = 120;       // how long a notice lasts, in seconds
 constexpr int NoticeInterval = 2000;  // between two notices, in milliseconds
 
-Table OneItemForEveryGroup(int item_type) {
-  return SameFor(1, kBandCount, {{"Num", 1}, {0, ContestPrize(item_type, 1)}});
-}
+// One group's award. Each item is its type, its count and its gift flag.
+Table Items(std::initializer_list<PrizeItem> items) { return PrizeList("Num", 0, items); }
 
-Table Awards() {
-  Table awards = {{ACT_TEAM_PK, OneItemForEveryGroup(3314709)},
-                  {ACT_MASS_PK, OneItemForEveryGroup(3314726)},
-                  {ACT_PROF_PK, OneItemForEveryGroup(3327132)}};
+Table ForEveryGroup(const Table& award) { return SameFor(1, kBandCount, award); }
 
-  // Starter data: the other contests with a tip award what the class PK does, and new and passion servers what old
-  // ones do.
-  awards = awards + SameFor(ACT_BATTLE_PK, ACT_TEAM_PK_CROSS, awards[ACT_PROF_PK]);
-  return ByServerKind(awards, awards, awards);
+// Starter data: the awards of contests 7 to 12 on old servers, and all awards on new and passion servers.
+Table StarterAwards() {
+  const Table placeholder = ForEveryGroup(Items({{3327132, 1, 0}}));
+  const Table later_contests = SameFor(ACT_BATTLE_PK, ACT_TEAM_PK_CROSS, placeholder);
+  const Table all_contests = later_contests + Table{{ACT_TEAM_PK, ForEveryGroup(Items({{3314709, 1, 0}}))},
+                                                    {ACT_MASS_PK, ForEveryGroup(Items({{3314726, 1, 0}}))},
+                                                    {ACT_PROF_PK, placeholder}};
+  return ByServerKind(later_contests, all_contests, all_contests);
 }
 
 Table Title(const char* ani_section) { return Table{{"AniSection", ani_section}} + Point(0, 0); }
@@ -67,8 +67,13 @@ struct Tables {
   // The contests that group by battle power. All others group by level.
   Table UseBattlePK = List({ACT_BATTLE_PK, ACT_ELITE_PK, ACT_ELITE_PK_CROSS});
 
-  // By server kind, contest and award group: `Num` items, counted from 0.
-  Table Award = Awards();
+  // By server kind, contest and award group: `Num` items, one to five, counted from 0.
+  Table Award = ByServerKind(
+      /*on_old=*/     {{ACT_TEAM_PK, ForEveryGroup(Items({{3314709, 1, 0}}))},
+                       {ACT_MASS_PK, ForEveryGroup(Items({{3314726, 1, 0}}))},
+                       {ACT_PROF_PK, ForEveryGroup(Items({{3327132, 1, 0}}))}},
+      /*on_new=*/     {},
+      /*on_passion=*/ {}) + FillGaps(StarterAwards(), /*depth=*/3);
 
   Table AwardTips = {{ACT_TEAM_PK,        "STR_PK_ATTENDAWARD_TIPS1"},
                      {ACT_MASS_PK,        "STR_PK_ATTENDAWARD_TIPS2"},

@@ -37,8 +37,17 @@ inline Cell BattlePowerBand(Cell battle_power) {
   return battle_power.IsNumber() ? 4 : kNil;
 }
 
-// `count` of one item, not as a gift.
-inline Table ContestPrize(int item_type, int count) { return {{"IdItem", item_type}, {"Num", count}, {"Monopoly", 0}}; }
+// One item of a prize: its type, how many of it, and its gift flag.
+using PrizeItem = PlainRow<3>;
+
+// The items under the numbers from `first`, and how many they are under `count_field`.
+inline Table PrizeList(const char* count_field, int first, std::initializer_list<PrizeItem> items) {
+  static constexpr Cell kColumns[] = {"IdItem", "Num", "Monopoly"};
+  Table list = Table::WithRoomFor(items.size() + 1);
+  list.Set(count_field, items.size());
+  for (const PrizeItem& item : items) list.Set(first++, RecordOf(kColumns, item.cells));
+  return list;
+}
 
 // Where path-finding takes a player to sign up: a map, a cell on it and the NPC to talk to.
 inline Table SignUpTarget(int map_id, int x, int y, int npc_id, Cell radius = kNil) {

@@ -23,27 +23,24 @@ enum TrackType {
 // What the end of a result panel's countdown does.
 enum CountType { kLeave = 0, kGoOn = 1 };
 
-Table SettlementData() {
-  Table data = Table::WithRoomFor(2 + 2 * kProfessionCount);
-  data.Set("EffTime", 200);      // between two star effects, in milliseconds
-  data.Set("mask", 0x66000000);  // the backdrop's colour
+struct BackgroundRow {
+  int sort;
+  int first_level;
+  int last_level;
+  Cell male;
+  Cell female;
+};
 
-  const auto set_backgrounds = [&](int sort, const Value& male, const Value& female) {
-    for (int level = 0; level <= kLastProLev; ++level) {
-      data.Set(ProfessionId(sort, level) * 10 + 1, male);
-      data.Set(ProfessionId(sort, level) * 10 + 2, female);
+// Settlement backgrounds by profession id * 10 + sex, 1 male and 2 female.
+Table Backgrounds(std::initializer_list<BackgroundRow> rows) {
+  Table backgrounds = Table::WithRoomFor(2 * ProfessionCount(rows));
+  for (const auto& [sort, first_level, last_level, male, female] : rows) {
+    for (int level = first_level; level <= last_level; ++level) {
+      backgrounds.Set(ProfessionId(sort, level) * 10 + 1, male);
+      backgrounds.Set(ProfessionId(sort, level) * 10 + 2, female);
     }
-  };
-  set_backgrounds(1, "Settlement_YsNan", "Settlement_YsNv");
-
-  // Starter data: the other classes' backgrounds are named like those of class 1.
-  for (const auto& [sort, abbreviation] : kProfessionClasses) {
-    if (sort == 1) continue;
-    std::string word = abbreviation;
-    word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    set_backgrounds(sort, Concat("Settlement_", word, "Nan"), Concat("Settlement_", word, "Nv"));
   }
-  return data;
+  return backgrounds;
 }
 
 // A place in the big layout and in the small one, in pixels.
@@ -84,17 +81,38 @@ Table ResultPanels() {
                                                               {"Text",           "STR_INSTANCE_SWEEP_TIP"}}}};
 }
 
+// Starter data: the backgrounds of class 1's women from level 3, and those of the other classes.
+Table StarterBackgrounds() {
+  return Backgrounds({{ 1,  3, 49, kNil,                "Settlement_YsNv"},
+                      { 2,  0, 49, "Settlement_ZsNan",  "Settlement_ZsNv"},
+                      { 4,  0, 49, "Settlement_GsNan",  "Settlement_GsNv"},
+                      { 5,  0, 49, "Settlement_RzNan",  "Settlement_RzNv"},
+                      { 6,  0, 49, "Settlement_WsNan",  "Settlement_WsNv"},
+                      { 7,  0, 49, "Settlement_HdNan",  "Settlement_HdNv"},
+                      { 8,  0, 49, "Settlement_JqsNan", "Settlement_JqsNv"},
+                      { 9,  0, 49, "Settlement_DsNan",  "Settlement_DsNv"},
+                      {13,  0, 49, "Settlement_SdsNan", "Settlement_SdsNv"},
+                      {14,  0, 49, "Settlement_HdsNan", "Settlement_HdsNv"},
+                      {16,  0, 49, "Settlement_TsmNan", "Settlement_TsmNv"}});
+}
+
 struct Tables {
-  // By instance id. A record may also hold `levelInfo` by level, and the prize lists `prizeInfo` and
-  // `prizeInfoPassion`; none does.
-  Table T_Instatnce = UnderEach({2, 11, 13, 16, 33, 52, 80, 81, 82, 94, 101, 135, 136, 137, 187, 188, 189, 190, 191,
-                                 226, 227, 228, 229}, {{"New", false}});
+  // By instance id. Levels and targets stand under the numbers that the client passes. The prize lists count from 1,
+  // and passion servers read only their own. All names in them but "target" and "star" are the client's:
+  //   {2, {false,
+  //        Records({"time", "target"}, {{1, {600, Records({"monster", "count"}, {{1, {5981, 10}}})}}}),
+  //        Records({"star", "item"},   {{1, {1, 730001}}, {2, {3, 730002}}}),
+  //        Records({"star", "item"},   {{1, {1, 730003}}})}}
+  Table T_Instatnce = Records({"New", "levelInfo", "prizeInfo", "prizeInfoPassion"}, {})
+                      + FillGaps(UnderEach({2, 11, 13, 16, 33, 52, 80, 81, 82, 94, 101, 135, 136, 137, 187, 188, 189,
+                                            190, 191, 226, 227, 228, 229}, {{"New", false}}), /*depth=*/2);
 
-  // The server type for which the prizes were last grouped. No login has -1, and nil is a type of its own.
-  Value curServerType = -1;
-
-  // Two settings by name, and the backgrounds by profession id * 10 + sex, 1 male and 2 female.
-  Table EquipResultData = SettlementData();
+  Table EquipResultData = Table{{"EffTime", 200},         // between two star effects, in milliseconds
+                                {"mask",    0x66000000}}  // the backdrop's colour
+                          // Class, first and last level, male and female.
+                          + Backgrounds({{1, 0,  2, "Settlement_YsNan", "Settlement_YsNv"},
+                                         {1, 3, 49, "Settlement_YsNan", kNil}})
+                          + FillGaps(StarterBackgrounds());
 
   Table TipData = ResultPanels() + Table{{"MoneyIcon", "EquipmentCopy_GoldCoin"},   {"MoneyTip", "Silver: %d"},
                                          {"ExpIcon",   "EquipmentCopy_Experience"}, {"ExpTip",   "EXP: %d"}};
@@ -133,6 +151,7 @@ struct Tables {
 };
 // clang-format on
 
+// For every star, its prizes in the order of the list. A prize without a star is left out.
 Table PrizesByStar(Cell prizes) {
   Table stars;
   for (std::int64_t number = 1; !prizes[number].IsNil(); ++number) {
@@ -142,45 +161,48 @@ Table PrizesByStar(Cell prizes) {
   return stars;
 }
 
-// Only counting regroups, so the prizes that the client goes on to read are the ones it has counted.
-Cell RegroupAndCount(Tables& t, const Module& module, Cell id, Cell star) {
-  if (const Cell server_type = ServerType(module); server_type != t.curServerType) {
-    t.T_Instatnce = WithPrizesByStar(t.T_Instatnce, IsPassionServer(module));
-    t.curServerType = server_type;
-  }
-  return StarPrizeCount(t.T_Instatnce[id], star);
-}
-
-}  // namespace
-
-Table WithPrizesByStar(const Table& instances, bool is_passion_server) {
+Table WithPrizesByStar(const Table& instances, Cell list_name) {
   Table grouped = Table::WithRoomFor(instances.Fields().size());
   for (const auto& [id, instance] : instances.Fields()) {
-    const Value prizes = instance[is_passion_server ? "prizeInfoPassion" : "prizeInfo"];
-    grouped.Set(id, Merge(instance, Table{{"prizeSortInfo", PrizesByStar(prizes)}}));
+    grouped.Set(id, Merge(instance, Table{{"prizeSortInfo", PrizesByStar(Cell(instance)[list_name])}}));
   }
   return grouped;
 }
 
-Cell StarPrizeCount(Cell instance, Cell star) { return LengthIfPresent(instance["prizeSortInfo"][star]); }
+// Only counting regroups, so the prizes that the client goes on to read are the ones it has counted.
+Cell RegroupAndCount(Table& instances, Value& grouped_for, const Module& module, Cell id, Cell star) {
+  if (const Cell server_type = ServerType(module); server_type != grouped_for) {
+    instances = WithPrizesByStar(instances, IsPassionServer(module) ? "prizeInfoPassion" : "prizeInfo");
+    grouped_for = server_type;
+  }
+  return LengthIfPresent(instances[id]["prizeSortInfo"][star]);
+}
 
-Cell StarPrize(Cell instance, Cell star, Cell index) { return instance["prizeSortInfo"][star][index + 1]; }
+}  // namespace
+
+void PublishInstanceLookups(Module& module, Table& instances) {
+  // The server type for which the prizes were last grouped. No login has -1, and nil is a type of its own.
+  auto& curServerType = module.Own<Value>(-1);
+
+  module.Publish("GetInfo", [&](Arg id, Arg key, Arg fallback) { return instances[id][key].Or(fallback); });
+  module.Publish("GetLevelInfo", [&](Arg id, Arg level, Arg key, Arg fallback) {
+    return instances[id]["levelInfo"][level][key].Or(fallback);
+  });
+  module.Publish("GetLevelMulInfo", [&](Arg id, Arg level, Arg index, Arg key, Arg fallback) {
+    return instances[id]["levelInfo"][level]["target"][index][key].Or(fallback);
+  });
+  module.Publish("GetPrizeNum", [&](Arg id, Arg star, Arg fallback) {
+    return RegroupAndCount(instances, curServerType, module, id, star).Or(fallback);
+  });
+  module.Publish("GetPrizeInfo", [&](Arg id, Arg star, Arg index_from_0, Arg key, Arg fallback) {
+    return instances[id]["prizeSortInfo"][star][index_from_0 + 1][key].Or(fallback);
+  });
+}
 
 void InstanceMgr(Module& module) {
   module.Name("InstanceMgr");
   auto& t = module.Own<Tables>();
-  module.Publish("GetInfo", [&](Arg id, Arg key, Arg fallback) { return t.T_Instatnce[id][key].Or(fallback); });
-  module.Publish("GetLevelInfo", [&](Arg id, Arg level, Arg key, Arg fallback) {
-    return t.T_Instatnce[id]["levelInfo"][level][key].Or(fallback);
-  });
-  module.Publish("GetLevelMulInfo", [&](Arg id, Arg level, Arg index, Arg key, Arg fallback) {
-    return t.T_Instatnce[id]["levelInfo"][level]["target"][index][key].Or(fallback);
-  });
-  module.Publish("GetPrizeNum",
-                 [&](Arg id, Arg star, Arg fallback) { return RegroupAndCount(t, module, id, star).Or(fallback); });
-  module.Publish("GetPrizeInfo", [&](Arg id, Arg star, Arg index, Arg key, Arg fallback) {
-    return StarPrize(t.T_Instatnce[id], star, index)[key].Or(fallback);
-  });
+  PublishInstanceLookups(module, t.T_Instatnce);
   module.Publish("GetEquipResultInfo", [&](Arg key) { return t.EquipResultData[key].Or(""); });
   module.Publish("GetTipInfo", [&](Arg name, Arg key, Arg fallback) { return t.TipData[name][key].Or(fallback); });
   module.Publish("GetTipInfoSingle", [&](Arg name, Arg fallback) { return t.TipData[name].Or(fallback); });

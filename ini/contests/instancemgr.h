@@ -1,16 +1,12 @@
-// The grouping of an instance's prizes by star. It takes its table, since no shipped instance has prizes.
+// The lookups into the instance records. They take their table, since no shipped instance has levels or prizes.
 #pragma once
 
-#include "frame/table.h"
+#include "frame/module.h"
 
 namespace gamecfg::ini {
 
-// `instances`, each with a new `prizeSortInfo`: for every star, its prizes in the order of the instance's
-// `prizeInfoPassion` or `prizeInfo` list. A prize without a star is left out.
-Table WithPrizesByStar(const Table& instances, bool is_passion_server);
-
-// How many prizes a star of one such instance has, and the one at `index`, counted from 0. Nil where there is none.
-Cell StarPrizeCount(Cell instance, Cell star);
-Cell StarPrize(Cell instance, Cell star, Cell index);
+// Publishes the record, level, target and prize lookups into `instances`, which must last as long as `module`.
+// Counting prizes adds a `prizeSortInfo` to each record.
+void PublishInstanceLookups(Module& module, Table& instances);
 
 }  // namespace gamecfg::ini

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <iterator>
+#include <initializer_list>
 
 namespace gamecfg::ini {
 
@@ -20,9 +20,17 @@ inline constexpr int kFirstAdvancedProLev = 5;
 inline constexpr int kLastProLev = 49;
 inline constexpr int kStagesPerTier = 9;
 
-inline constexpr std::size_t kProfessionCount = std::size(kProfessionClasses) * (kLastProLev + 1);
-
 inline constexpr int kProSortStep = 1000;
 constexpr int ProfessionId(int sort, int level) { return sort * kProSortStep + level; }
+
+// How many professions a sheet covers whose rows each hold a `first_level` and a `last_level`.
+template <typename Row>
+constexpr std::size_t ProfessionCount(std::initializer_list<Row> rows) {
+  std::size_t count = 0;
+  for (const Row& row : rows) {
+    for (int level = row.first_level; level <= row.last_level; ++level) ++count;
+  }
+  return count;
+}
 
 }  // namespace gamecfg::ini

@@ -6,16 +6,15 @@
 namespace gamecfg::ini {
 namespace {
 
-Table TwoPrizes(int first_item, int second_item) {
-  return {{"RewardNum", 2}, {1, ContestPrize(first_item, 1)}, {2, ContestPrize(second_item, 1)}};
-}
+// Each prize is its item type, its count and its gift flag.
+Table Prizes(std::initializer_list<PrizeItem> items) { return PrizeList("RewardNum", 1, items); }
 
 // clang-format off
 Table Rewards() {
-  const Table bands = {{1, TwoPrizes(3307012, 3327105)},
-                       {2, TwoPrizes(3307013, 3327105)},
-                       {3, TwoPrizes(3307014, 3327105)},
-                       {4, TwoPrizes(3307015, 3327105)}};
+  const Table bands = {{1, Prizes({{3307012, 1, 0}, {3327105, 1, 0}})},
+                       {2, Prizes({{3307013, 1, 0}, {3327105, 1, 0}})},
+                       {3, Prizes({{3307014, 1, 0}, {3327105, 1, 0}})},
+                       {4, Prizes({{3307015, 1, 0}, {3327105, 1, 0}})}};
   const Table usual   = bands + Table{{"AutoRunTarget", SignUpTarget( 1002, 452, 291, 662)}};
   const Table passion = bands + Table{{"AutoRunTarget", SignUpTarget(10364, 308, 141, 662)}};
   return ByServerKind(usual, usual, passion);

@@ -1,6 +1,8 @@
 // Profession advancement and the profession titles: the images, icons and effects of each class, level and title.
 // Offsets are in pixels.
 
+#include <iterator>
+
 #include "frame/module.h"
 #include "ini/contests/profession.h"
 #include "ini/effect_word.h"
@@ -9,60 +11,50 @@ namespace gamecfg::ini {
 namespace {
 
 constexpr int kTitlesPerClass = 3;
-constexpr int kImagesPerClass = 10;
 
-// Both count from 1, for the levels after advancement.
-int Tier(int level) { return (level - kFirstAdvancedProLev) / kStagesPerTier + 1; }
-int Stage(int level) { return (level - kFirstAdvancedProLev) % kStagesPerTier + 1; }
+// From 1. The levels before advancement show as the first stage.
+int Stage(int level) { return level < kFirstAdvancedProLev ? 1 : (level - kFirstAdvancedProLev) % kStagesPerTier + 1; }
 
-// The number at the end of a profession's advancement image and name icon. Class 1 has one for each level before
-// advancement, not in the order of the levels, and one for each tier.
-int ImageNumber(int sort, int level) {
-  // Starter data: the other classes keep their first image at every level, and class 1 keeps to its rule beyond
-  // level 42 in the images and beyond level 26 in the icons.
-  if (sort != 1) return 1;
-  constexpr int kBeforeAdvancement[kFirstAdvancedProLev] = {1, 3, 2, 5, 4};
-  return level < kFirstAdvancedProLev ? kBeforeAdvancement[level] : kFirstAdvancedProLev + Tier(level);
-}
+struct ProfessionRow {
+  int sort;
+  int first_level;
+  int last_level;
+  Literal value;
+};
 
-// A class's image names by their numbers, made once so that all its levels share them.
-Table ImageNames(const char* prefix, const char* abbreviation) {
-  return ByRule(1, kImagesPerClass, [&](int number) { return Concat(prefix, abbreviation, number); });
-}
-
-Table AdvancementImages() {
-  Table images = Table::WithRoomFor(kProfessionCount);
-  for (const auto& [sort, abbreviation] : kProfessionClasses) {
-    const Table names = ImageNames("ProAdvanced_", abbreviation);
-    for (int level = 0; level <= kLastProLev; ++level) {
-      images.Set(ProfessionId(sort, level), names[ImageNumber(sort, level)]);
-    }
+// Each row's value under the profession ids of its class and levels.
+Table ByProfession(std::initializer_list<ProfessionRow> rows) {
+  Table sheet = Table::WithRoomFor(ProfessionCount(rows));
+  for (const auto& [sort, first_level, last_level, value] : rows) {
+    const Value shared = value.Build();
+    for (int level = first_level; level <= last_level; ++level) sheet.Set(ProfessionId(sort, level), shared);
   }
-  return images;
+  return sheet;
 }
 
-Table NameIcons() {
+// The same for rows that name an icon: each level gets it together with the dots of its stage.
+Table NameIcons(std::initializer_list<ProfessionRow> rows) {
   const Table dots = ByRule(1, kStagesPerTier, [](int stage) { return Concat("ProAdvanced_tblv", stage); });
-  Table icons = Table::WithRoomFor(kProfessionCount);
-  for (const auto& [sort, abbreviation] : kProfessionClasses) {
-    const Table names = ImageNames("ProAdvanced_x_", abbreviation);
-    Table looks;  // so that levels which look alike share one record
-    for (int level = 0; level <= kLastProLev; ++level) {
-      const int image = ImageNumber(sort, level);
-      const int stage = level < kFirstAdvancedProLev ? 1 : Stage(level);
-      const int look = image * 10 + stage;
-      if (looks[look].IsNil()) looks.Set(look, {{"icon", names[image]}, {"point", dots[stage]}});
-      icons.Set(ProfessionId(sort, level), looks[look]);
+  Table sheet = Table::WithRoomFor(ProfessionCount(rows));
+  for (const auto& [sort, first_level, last_level, icon] : rows) {
+    Table looks = Table::WithRoomFor(kStagesPerTier);  // so that the levels of one stage share a record
+    for (int level = first_level; level <= last_level; ++level) {
+      const int stage = Stage(level);
+      if (looks[stage].IsNil()) looks.Set(stage, {{"icon", icon}, {"point", dots[stage]}});
+      sheet.Set(ProfessionId(sort, level), looks[stage]);
     }
   }
-  return icons;
+  return sheet;
 }
 
-// One record under every class's levels, or title ranks, from `first` to `last`.
-Table SameForEveryClass(int first, int last, const Table& record) {
-  Table table = Table::WithRoomFor(std::size(kProfessionClasses) * static_cast<std::size_t>(last - first + 1));
+Table Offsets(int icon_x, int icon_y, int dots_x, int dots_y) {
+  return {{"iconx", icon_x}, {"icony", icon_y}, {"pointx", dots_x}, {"pointy", dots_y}};
+}
+
+Table SameForEveryTitle(const Table& record) {
+  Table table = Table::WithRoomFor(std::size(kProfessionClasses) * kTitlesPerClass);
   for (const ProfessionClass& each : kProfessionClasses) {
-    for (int number = first; number <= last; ++number) table.Set(ProfessionId(each.sort, number), record);
+    for (int rank = 1; rank <= kTitlesPerClass; ++rank) table.Set(ProfessionId(each.sort, rank), record);
   }
   return table;
 }
@@ -113,6 +105,52 @@ Table GradeIcons() {
 }
 
 // clang-format off
+// Starter data: class 1's last advancement image for its remaining levels, and one image for each other class.
+Table StarterImages() {
+  return ByProfession({{ 1, 43, 49, "ProAdvanced_ys10"},
+                       { 2,  0, 49, "ProAdvanced_zs1"},
+                       { 4,  0, 49, "ProAdvanced_gs1"},
+                       { 5,  0, 49, "ProAdvanced_rz1"},
+                       { 6,  0, 49, "ProAdvanced_ws1"},
+                       { 7,  0, 49, "ProAdvanced_hd1"},
+                       { 8,  0, 49, "ProAdvanced_jqs1"},
+                       { 9,  0, 49, "ProAdvanced_ds1"},
+                       {13,  0, 49, "ProAdvanced_sds1"},
+                       {14,  0, 49, "ProAdvanced_hds1"},
+                       {16,  0, 49, "ProAdvanced_tsm1"}});
+}
+
+// Starter data: the name icons that go with those images, for class 1 from level 27.
+Table StarterIcons() {
+  return NameIcons({{ 1, 27, 31, "ProAdvanced_x_ys8"},
+                    { 1, 32, 40, "ProAdvanced_x_ys9"},
+                    { 1, 41, 49, "ProAdvanced_x_ys10"},
+                    { 2,  0, 49, "ProAdvanced_x_zs1"},
+                    { 4,  0, 49, "ProAdvanced_x_gs1"},
+                    { 5,  0, 49, "ProAdvanced_x_rz1"},
+                    { 6,  0, 49, "ProAdvanced_x_ws1"},
+                    { 7,  0, 49, "ProAdvanced_x_hd1"},
+                    { 8,  0, 49, "ProAdvanced_x_jqs1"},
+                    { 9,  0, 49, "ProAdvanced_x_ds1"},
+                    {13,  0, 49, "ProAdvanced_x_sds1"},
+                    {14,  0, 49, "ProAdvanced_x_hds1"},
+                    {16,  0, 49, "ProAdvanced_x_tsm1"}});
+}
+
+// Starter data: the same name-icon offsets for class 1 from level 31 and for the other classes.
+Table StarterOffsets() {
+  const Table usual = Offsets(-78, -30, 57, 40);
+  return ByProfession({{ 1, 31, 49, usual}, { 2, 0, 49, usual}, { 4, 0, 49, usual}, {5, 0, 49, usual},
+                       { 6,  0, 49, usual}, { 7, 0, 49, usual}, { 8, 0, 49, usual}, {9, 0, 49, usual},
+                       {13,  0, 49, usual}, {14, 0, 49, usual}, {16, 0, 49, usual}});
+}
+
+// Starter data: the classes' display names.
+Table StarterClassNames() {
+  return {{1, "Champion"}, {2, "Guardian"}, { 4, "Hunter"}, { 5, "Scout"}, { 6, "Pilgrim"}, {7, "Rover"},
+          {8, "Fighter"},  {9, "Keeper"},   {13, "Healer"}, {14, "Mage"},  {16, "Wanderer"}};
+}
+
 struct Tables {
   Table Constants = {{"nOpenTitleGrade",        14},    // the grade from which the title screen opens
                      {"nOpenTitleNum",          kTitlesPerClass},
@@ -136,13 +174,31 @@ struct Tables {
                     {32, 40, "AnYue"},  {41, 49, "XvKong"},   {50, 50, "TianZhao"},
                     {51, 51, "LuoCha"}, {52, 52, "YouMing"}});
 
-  Table ProUpgradeMagic;  // skill type ids, counted from 1
-  Table ProUpgradeAni = AdvancementImages();
+  // Lists of skill type ids, counted from 1: {1005, List({1050, 1051})}.
+  Table ProUpgradeMagic = {};
+
+  // The advancement screen's image: class, first and last level, image. Levels 1 to 4 do not take theirs in order.
+  Table ProUpgradeAni = ByProfession({{1,  0,  0, "ProAdvanced_ys1"},
+                                      {1,  1,  1, "ProAdvanced_ys3"},
+                                      {1,  2,  2, "ProAdvanced_ys2"},
+                                      {1,  3,  3, "ProAdvanced_ys5"},
+                                      {1,  4,  4, "ProAdvanced_ys4"},
+                                      {1,  5, 13, "ProAdvanced_ys6"},
+                                      {1, 14, 22, "ProAdvanced_ys7"},
+                                      {1, 23, 31, "ProAdvanced_ys8"},
+                                      {1, 32, 40, "ProAdvanced_ys9"},
+                                      {1, 41, 42, "ProAdvanced_ys10"}}) + FillGaps(StarterImages());
 
   // The icon and the stage dots beside the name of a character without a title, and their offsets.
-  Table UpgradeAni = NameIcons();
-  // Starter data: the offsets of class 1's levels 0 to 30 serve all other professions too.
-  Table AniInfo = SameForEveryClass(0, kLastProLev, {{"iconx", -78}, {"icony", -30}, {"pointx", 57}, {"pointy", 40}});
+  Table UpgradeAni = NameIcons({{1,  0,  0, "ProAdvanced_x_ys1"},
+                                {1,  1,  1, "ProAdvanced_x_ys3"},
+                                {1,  2,  2, "ProAdvanced_x_ys2"},
+                                {1,  3,  3, "ProAdvanced_x_ys5"},
+                                {1,  4,  4, "ProAdvanced_x_ys4"},
+                                {1,  5, 13, "ProAdvanced_x_ys6"},
+                                {1, 14, 22, "ProAdvanced_x_ys7"},
+                                {1, 23, 26, "ProAdvanced_x_ys8"}}) + FillGaps(StarterIcons());
+  Table AniInfo = ByProfession({{1, 0, 30, Offsets(-78, -30, 57, 40)}}) + FillGaps(StarterOffsets());
 
   // ---- By profession level.
 
@@ -153,14 +209,13 @@ struct Tables {
   Table ProTitleAni = ByClass(TitleImages);
   Table TitleTopAni = ByClass([](const char* abbreviation) { return Concat("ProAdvanced_fh", abbreviation); });
 
-  // Starter data: the classes' display names.
-  Table ClassName = {{1, "Champion"}, {2, "Guardian"}, { 4, "Hunter"}, { 5, "Scout"}, { 6, "Pilgrim"}, {7, "Rover"},
-                     {8, "Fighter"},  {9, "Keeper"},   {13, "Healer"}, {14, "Mage"},  {16, "Wanderer"}};
+  // The English display names, each as {class code, "name"}.
+  Table ClassName = Table{} + FillGaps(StarterClassNames());
 
   // ---- By title key: like a profession id, with the title's rank in place of the level.
 
   Table TitleAni       = TitleIcons();
-  Table TitleAniOffset = SameForEveryClass(1, kTitlesPerClass, {{"iconx", -78}, {"icony", -30}});
+  Table TitleAniOffset = SameForEveryTitle({{"iconx", -78}, {"icony", -30}});
 
   Table TitleEffect = Records(
               {"effect",     "offsetx", "offsety"},

@@ -1,6 +1,8 @@
 // The team PK, the mass team PK and the cross-server team PK: their prizes, the ways to their sign-up NPCs, and the
 // colours of the bracket dialogs.
 
+#include "ini/contests/teampk.h"
+
 #include "frame/module.h"
 #include "ini/contests/contest.h"
 
@@ -15,47 +17,54 @@ constexpr int kPlaceStep = 10;
 // The one prize list that is the same on all servers.
 constexpr Cell kCrossServerList = "OSTeamReward";
 
-struct ItemCount {
-  int item_type;
-  int count;
-};
+// One place's prize: `ItemRow` items, counted from 1. Each is its type, its count and its gift flag.
+Table Items(std::initializer_list<PrizeItem> items) { return PrizeList("ItemRow", 1, items); }
 
-// `ItemRow` items, counted from 1.
-Table Items(std::initializer_list<ItemCount> items) {
-  Table rows = Table::WithRoomFor(items.size() + 1);
-  int row = 0;
-  for (const auto& [item_type, count] : items) rows.Set(++row, ContestPrize(item_type, count));
-  rows.Set("ItemRow", row);
-  return rows;
+// Starter data: the prizes of `model` for the mass team PK's other bands and servers, and for the team PK's list,
+// whose name is a placeholder too.
+Table StarterPrizes(const Table& model) {
+  const Table places = {{10, model[10]}, {20, model[20]}, {30, model[30]}, {40, model[40]}};
+  const Table bands = UnderEach({100, 200, 300, 400}, places);
+  const Table lists = {{"PopTeamReward", bands}, {"TeamReward", bands}};
+  return ByServerKind({{"PopTeamReward", UnderEach({300, 400}, places)}, {"TeamReward", bands}}, lists, lists);
+}
+
+// Starter data: the prizes of `model` for every band of the cross-server list.
+Table StarterCrossServerPrizes(const Table& model) {
+  const Table places = {{10, model[10]}, {20, model[20]}, {30, model[30]}, {40, model[40]}};
+  return {{kCrossServerList, UnderEach({100, 200, 300, 400}, places)}};
 }
 
 // Starter data: the contests' names, and one place for all of them. NPC 0 opens no dialog.
-Table SignUpTargets(int map_id, int x, int y) {
-  const Table target = SignUpTarget(map_id, x, y, 0, 4);
-  return {{"AutoRunTarget", {{"TeamPK", target}, {"PopTeamPK", target}, {"OSTeamPK", target}}}};
+Table StarterTargets() {
+  const auto at = [](int map_id, int x, int y) {
+    return Table{{"AutoRunTarget", UnderEach({"TeamPK", "PopTeamPK", "OSTeamPK"}, SignUpTarget(map_id, x, y, 0, 4))}};
+  };
+  const Table usual = at(1002, 452, 291);
+  return ByServerKind(usual, usual, at(10364, 308, 141));
 }
 
 // clang-format off
-Table PrizesAndTargets() {
-  // The mass team PK on old servers.
-  const Table places = {{10, Items({{720894, 1}, {721317, 1}, {720889, 1}, {3306997, 3}, {3300612, 5}})},
-                        {20, Items({{720895, 1}, {721317, 1}, {720889, 1}, {3306997, 2}, {3310761, 5}})},
-                        {30, Items({{723341, 2}, {721317, 1}, {720889, 1}, {3306997, 1}, {3306979, 5}})},
-                        {40, Items({{723341, 3}, {721317, 1}, {720889, 1}, {3306978, 5}})}};
-  const Table lower_bands = {{100, places}, {200, places}};
-
-  // Starter data: the same prizes for the two upper bands, for the team PK's list "TeamReward", for new and passion
-  // servers and for the cross-server list.
-  const Table bands   = lower_bands + Table{{300, places}, {400, places}};
-  const Table lists   = {{"PopTeamReward", bands}, {"TeamReward", bands}};
-  const Table usual   = lists + SignUpTargets( 1002, 452, 291);
-  const Table passion = lists + SignUpTargets(10364, 308, 141);
-  return ByServerKind(usual, usual, passion) + Table{{kCrossServerList, bands}};
-}
-
 struct Tables {
-  // By server kind: the prize lists by name, and the sign-up targets by contest. Beside them, the cross-server list.
-  Table TeamPKInfo = PrizesAndTargets();
+  // By final place.
+  Table MassTeamPrizes = {
+      {10, Items({{720894, 1, 0}, {721317, 1, 0}, {720889, 1, 0}, {3306997, 3, 0}, {3300612, 5, 0}})},
+      {20, Items({{720895, 1, 0}, {721317, 1, 0}, {720889, 1, 0}, {3306997, 2, 0}, {3310761, 5, 0}})},
+      {30, Items({{723341, 2, 0}, {721317, 1, 0}, {720889, 1, 0}, {3306997, 1, 0}, {3306979, 5, 0}})},
+      {40, Items({{723341, 3, 0}, {721317, 1, 0}, {720889, 1, 0}, {3306978, 5, 0}})}};
+
+  // By server kind: the prize lists by name, and under "AutoRunTarget" a SignUpTarget by contest name. Beside the
+  // kinds, the cross-server list.
+  Table TeamPKInfo = Table{{"Old",            {{"PopTeamReward", {{100, MassTeamPrizes}, {200, MassTeamPrizes}}},
+                                               {"AutoRunTarget", Table{}}}},
+                           {"New",            {{"PopTeamReward", Table{}},
+                                               {"AutoRunTarget", Table{}}}},
+                           {"Fight",          {{"PopTeamReward", Table{}},
+                                               {"AutoRunTarget", Table{}}}},
+                           {kCrossServerList, Table{}}}
+                     + FillGaps(StarterPrizes(MassTeamPrizes), /*depth=*/4)
+                     + FillGaps(StarterCrossServerPrizes(MassTeamPrizes), /*depth=*/3)
+                     + FillGaps(StarterTargets(), /*depth=*/3);
 
   // By bracket dialog.
   Table Color = Records(
@@ -66,27 +75,31 @@ struct Tables {
 };
 // clang-format on
 
-Cell PrizesOf(const Tables& t, const Module& module, Cell list_name, Cell band, Cell place) {
-  const Cell lists = list_name == kCrossServerList ? Cell(t.TeamPKInfo) : t.TeamPKInfo[ServerKind(module)];
+Cell PrizesOf(Cell info, const Module& module, Cell list_name, Cell band, Cell place) {
+  const Cell lists = list_name == kCrossServerList ? info : info[ServerKind(module)];
   return lists[list_name][band * kBandStep][place * kPlaceStep];
 }
 
 }  // namespace
 
+void PublishTeamLookups(Module& module, const Table& info) {
+  module.Publish("GetRewardNum", [&](Arg list_name, Arg band, Arg place) {
+    return PrizesOf(info, module, list_name, band, place)["ItemRow"];
+  });
+  module.Publish("GetReward", [&](Arg list_name, Arg band, Arg place, Arg row, Arg field) {
+    return PrizesOf(info, module, list_name, band, place)[row][field];
+  });
+  module.Publish("GetAutoRunTargetInfo", [&](Arg contest_name, Arg field) {
+    return info[ServerKind(module)]["AutoRunTarget"][contest_name][field];
+  });
+}
+
 void TeamPK(Module& module) {
   module.Name("TeamPK");
   auto& t = module.Own<Tables>();
-  module.Publish("GetRewardNum", [&](Arg list_name, Arg band, Arg place) {
-    return PrizesOf(t, module, list_name, band, place)["ItemRow"];
-  });
-  module.Publish("GetReward", [&](Arg list_name, Arg band, Arg place, Arg row, Arg field) {
-    return PrizesOf(t, module, list_name, band, place)[row][field];
-  });
-  module.Publish("GetAutoRunTargetInfo", [&](Arg contest_name, Arg field) {
-    return t.TeamPKInfo[ServerKind(module)]["AutoRunTarget"][contest_name][field];
-  });
+  PublishTeamLookups(module, t.TeamPKInfo);
   module.Publish("GetDlgColor", [&](Arg dialog, Arg color) { return t.Color[dialog][color]; });
-  module.Publish("Unload", [&] { Drop(t.TeamPKInfo, t.Color); });
+  module.Publish("Unload", [&] { Drop(t.MassTeamPrizes, t.TeamPKInfo, t.Color); });
 }
 
 }  // namespace gamecfg::ini

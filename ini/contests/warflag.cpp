@@ -24,37 +24,39 @@ enum Statistic {
   kDeathsByOnePlayer = 12,
 };
 
-// An achievement stage that every rating can reach. Both ends of each range belong to it.
-Table Stage(int min_score, int max_score, const Literal& title, const Literal& tip, int color) {
-  return {{"MinScore", min_score}, {"MaxScore", max_score},  {"MinLevel", 0}, {"MaxLevel", 5},
-          {"Describe", title},     {"DescribeColor", color}, {"tip", tip},    {"tipColor", color}};
-}
-
-// Starter data: three stages, which begin at `first_score` and at ten and a hundred times as much.
-Table StarterStages(const char* title, const char* counted, int first_score) {
-  const auto stage = [&](const char* numeral, int min_score, int max_score, int color) {
-    return Stage(min_score, max_score, Concat(title, " ", numeral), Concat(counted, ": ", min_score, " or more."),
-                 color);
-  };
-  return {{"Count", 3},
-          {1, stage("I", first_score, first_score * 10 - 1, 0)},
-          {2, stage("II", first_score * 10, first_score * 100 - 1, 1)},
-          {3, stage("III", first_score * 100, 999999999, 2)}};
-}
-
 // clang-format off
-Table KillStages() {
-  // The last stage is the one score 100000, not everything from there up.
-  return Table{{"Count", 9}} + List(
-      {Stage(     1,      9, "First Blood",   "Defeat 1 hero in the Capture the Flag Contest.",        0),
-       Stage(    10,     49, "Unstoppable",   "Defeat 10 heroes in the Capture the Flag Contest.",     0),
-       Stage(    50,     99, "Masterly",      "Defeat 50 heroes in the Capture the Flag Contest.",     0),
-       Stage(   100,    499, "Wicked Strike", "Defeat 100 heroes in the Capture the Flag Contest.",    0),
-       Stage(   500,    999, "Heroic",        "Defeat 500 heroes in the Capture the Flag Contest.",    0),
-       Stage(  1000,   4999, "Invincible",    "Defeat 1000 heroes in the Capture the Flag Contest.",   1),
-       Stage(  5000,   9999, "Surpassing",    "Defeat 5000 heroes in the Capture the Flag Contest.",   2),
-       Stage( 10000,  99999, "Impressive",    "Defeat 10000 heroes in the Capture the Flag Contest.",  3),
-       Stage(100000, 100000, "Sage",          "Defeat 100000 heroes in the Capture the Flag Contest.", 4)});
+// An achievement stage; unless it names ratings, every rating can reach it. Both ends of each range belong to it.
+Table Stage(int min_score, int max_score, const Literal& title, const Literal& tip, int color, int best_rating = 0,
+            int worst_rating = 5) {
+  return {{"MinScore", min_score},   {"MaxScore",      max_score},
+          {"MinLevel", best_rating}, {"MaxLevel",      worst_rating},
+          {"Describe", title},       {"DescribeColor", color},
+          {"tip",      tip},         {"tipColor",      color}};
+}
+
+Table Stages(std::initializer_list<Literal> stages) { return Table{{"Count", stages.size()}} + List(stages); }
+
+// Starter data: three stages for each type but the kills. They begin at `first_score` and at 10 and 100 times as much.
+Table StarterAchievements() {
+  const auto stages = [](const char* title, const char* counted, int first_score) {
+    const auto stage = [&](const char* numeral, int from, int to, int color) {
+      return Stage(from, to, Concat(title, " ", numeral), Concat(counted, ": ", from, " or more."), color);
+    };
+    return Stages({stage("I",   first_score,       first_score * 10 - 1,  0),
+                   stage("II",  first_score * 10,  first_score * 100 - 1, 1),
+                   stage("III", first_score * 100, 999999999,             2)});
+  };
+  return {{kKillStreak,        stages("Relentless",  "Heroes defeated in a row",     2)},
+          {kRevivals,          stages("Lifesaver",   "Revivals",                     1)},
+          {kShackles,          stages("Jailer",      "Souls shackled",               1)},
+          {kReleases,          stages("Liberator",   "Souls released",               1)},
+          {kDamage,            stages("Hard Hitter", "Damage dealt",             10000)},
+          {kFlagsPickedUp,     stages("Flag Bearer", "Flags picked up",              1)},
+          {kAltarsTaken,       stages("Occupier",    "Bases occupied",               1)},
+          {kFlagsDelivered,    stages("Courier",     "Flags delivered",              1)},
+          {kDeaths,            stages("Undaunted",   "Defeats",                      1)},
+          {kKillsOfOnePlayer,  stages("Rival",       "Wins over the same hero",      2)},
+          {kDeathsByOnePlayer, stages("Stubborn",    "Defeats by the same hero",     2)}};
 }
 
 struct Tables {
@@ -71,18 +73,19 @@ struct Tables {
       {"ShareLevel",      6}};  // the worst rating that may share its result
 
   // The notices for a kill, a kill streak, a revival, a soul shackle and a release. Each is an image, a multiplication
-  // sign and digits, placed in pixels from the base offset. None has a `Magic` list of skill ids.
+  // sign and digits, placed in pixels from the base offset. `Magic` is a List of the skill ids that bring the notice
+  // up; NoticeOfSkill searches those of the notices 2 to 4 only.
   Table EffectData = Table{{"BaseOffsetX", 10},
                            {"BaseOffsetY", 20},
                            {"XName",       "num_ride"},
                            {"NumName",     "num_"},
                            {"NumInterval", 30}} + Records(
-           {"name",         "ImgOffsetX", "ImgOffsetY", "XOffsetX", "XOffsetY", "NumOffsetX", "NumOffsetY"},
-      {{1, {"kill",                  150,         -160,        230,       -160,          260,         -160}},
-       {2, {"MultiKill",            -300,         -160,       -220,       -160,         -190,         -160}},
-       {3, {"revive",                150,         -100,        230,       -100,          260,         -100}},
-       {4, {"suohun",                150,          -40,        230,        -40,          260,          -40}},
-       {5, {"jiechusuohun",          150,          -40,        230,        -40,          260,          -40}}});
+           {"name",         "ImgOffsetX", "ImgOffsetY", "XOffsetX", "XOffsetY", "NumOffsetX", "NumOffsetY", "Magic"},
+      {{1, {"kill",                  150,         -160,        230,       -160,          260,         -160, kNil}},
+       {2, {"MultiKill",            -300,         -160,       -220,       -160,         -190,         -160, kNil}},
+       {3, {"revive",                150,         -100,        230,       -100,          260,         -100, kNil}},
+       {4, {"suohun",                150,          -40,        230,        -40,          260,          -40, kNil}},
+       {5, {"jiechusuohun",          150,          -40,        230,        -40,          260,          -40, kNil}}});
 
   Table PlayerDetail = Table{{"Count", 8}} + Records(
            {"index",         "Describe",            "Ani",             "Color"},
@@ -96,21 +99,19 @@ struct Tables {
        {7, {kFlagsDelivered, "Flags Delivered: %u", "Faction_HDQZPic",       0}}});
 
   // By achievement type: `Count` stages, counted from 1.
-  Table AchieventData = {
-      {kKills, KillStages()},
-
-      // Starter data: all the other types.
-      {kKillStreak,        StarterStages("Relentless",  "Heroes defeated in a row",     2)},
-      {kRevivals,          StarterStages("Lifesaver",   "Revivals",                     1)},
-      {kShackles,          StarterStages("Jailer",      "Souls shackled",               1)},
-      {kReleases,          StarterStages("Liberator",   "Souls released",               1)},
-      {kDamage,            StarterStages("Hard Hitter", "Damage dealt",             10000)},
-      {kFlagsPickedUp,     StarterStages("Flag Bearer", "Flags picked up",              1)},
-      {kAltarsTaken,       StarterStages("Occupier",    "Bases occupied",               1)},
-      {kFlagsDelivered,    StarterStages("Courier",     "Flags delivered",              1)},
-      {kDeaths,            StarterStages("Undaunted",   "Defeats",                      1)},
-      {kKillsOfOnePlayer,  StarterStages("Rival",       "Wins over the same hero",      2)},
-      {kDeathsByOnePlayer, StarterStages("Stubborn",    "Defeats by the same hero",     2)}};
+  Table AchieventData = Table{
+      // The last stage is the one score 100000, not everything from there up.
+      {kKills, Stages(
+          {Stage(     1,      9, "First Blood",   "Defeat 1 hero in the Capture the Flag Contest.",        0),
+           Stage(    10,     49, "Unstoppable",   "Defeat 10 heroes in the Capture the Flag Contest.",     0),
+           Stage(    50,     99, "Masterly",      "Defeat 50 heroes in the Capture the Flag Contest.",     0),
+           Stage(   100,    499, "Wicked Strike", "Defeat 100 heroes in the Capture the Flag Contest.",    0),
+           Stage(   500,    999, "Heroic",        "Defeat 500 heroes in the Capture the Flag Contest.",    0),
+           Stage(  1000,   4999, "Invincible",    "Defeat 1000 heroes in the Capture the Flag Contest.",   1),
+           Stage(  5000,   9999, "Surpassing",    "Defeat 5000 heroes in the Capture the Flag Contest.",   2),
+           Stage( 10000,  99999, "Impressive",    "Defeat 10000 heroes in the Capture the Flag Contest.",  3),
+           Stage(100000, 100000, "Sage",          "Defeat 100000 heroes in the Capture the Flag Contest.", 4)})}}
+      + FillGaps(StarterAchievements());
 };
 // clang-format on
 

@@ -29,11 +29,14 @@ TEST_F(WarFlagTest, EveryStageOfEveryAchievementCanBeReachedAndShown) {
     SCOPED_TRACE(type);
     int stage = 1;
     const auto field = [&](const char* name) { return Call("WarFlag_GetAchieventData", type, stage, name); };
-    for (std::int64_t next_score = field("MinScore").AsInteger().value_or(0); field("Describe") != ""; ++stage) {
-      EXPECT_EQ(Call("WarFlag_GetAchievent", type, next_score, 0), stage);
-      EXPECT_EQ(Call("WarFlag_GetAchievent", type, field("MaxScore"), 5), stage);
-      EXPECT_NE(field("tip"), "");
-      next_score = field("MaxScore").AsInteger().value_or(0) + 1;
+    for (; field("Describe") != ""; ++stage) {
+      SCOPED_TRACE(stage);
+      // Where stages overlap, a higher one answers.
+      EXPECT_GE(Call("WarFlag_GetAchievent", type, field("MinScore"), field("MinLevel")).AsInteger(), stage);
+      EXPECT_GE(Call("WarFlag_GetAchievent", type, field("MaxScore"), field("MaxLevel")).AsInteger(), stage);
+      EXPECT_NE(field("tip").AsText().value_or(""), "");
+      EXPECT_LE(field("MaxLevel").AsInteger(), 5);
+      for (const char* name : {"MinLevel", "DescribeColor", "tipColor"}) EXPECT_GE(field(name).AsInteger(), 0) << name;
     }
     EXPECT_GT(stage, 1);
   }
@@ -59,7 +62,7 @@ TEST_F(WarFlagTest, EachLookupHasItsOwnTypedFallback) {
   Expect("WarFlag_GetPlayerDetailData", {{{0, "Color"}, 0}, {{8, "Color"}, ""}, {{8, "index"}, 0}});
   Expect("WarFlag_GetEffectData", {{{2, "name"}, "MultiKill"}, {{6, "name"}, ""}, {{6, "ImgOffsetX"}, 0}});
   Expect("WarFlag_GetEffectDataBase", {{{"XName"}, "num_ride"}, {{6}, 0}});
-  Expect("WarFlag_GetEffectIndex", {{{1050}, -1}, {{}, -1}});
+  Expect("WarFlag_GetEffectIndex", {{{-5}, -1}, {{}, -1}});
   EXPECT_EQ(Call("WarFlag_GetEffectDataBase", 2)["NumOffsetX"], -190);
   EXPECT_FALSE(config.Has("WarFlag_Unload"));
 }
