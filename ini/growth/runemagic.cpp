@@ -5,19 +5,36 @@
 namespace gamecfg::ini {
 namespace {
 
-// Starter data: the wording, with its names of class, path and skills. The figures are the skill's own.
-Table CounterattackSkill(int damage_cap_bonus) {
-  return {{"name", "Keen~Counter"},
-          {"desc", Concat("For~the~Guard~class:~raises~the~counterattack~chance~to~20%~and~the~damage~cap~by~",
-                          damage_cap_bonus, "~(requires~the~Guard~rebirth~path~and~the~Counterattack~skill).")}};
+// The counterattack skill at its ten levels, which differ only in how far they raise the damage cap.
+Table CounterattackLevels(Cell words) {
+  const Table cap = ListFrom(4021401, {9000, 10000, 10500, 11000, 11500, 12000, 12500, 13000, 13500, 14000});
+  Table levels;
+  for (const auto& [type, bonus] : cap.Fields()) {
+    const Value desc =
+        Concat("For~the~", words["class"], "~class:~raises~the~counterattack~chance~to~20%~and~the~", "damage~cap~by~",
+               bonus, "~(requires~the~", words["path"], "~rebirth~path~and~the~", words["skill"], "~skill).");
+    levels.Set(type, {{"name", words["name"]}, {"desc", desc}});
+  }
+  return levels;
+}
+
+// Starter data: the names in the counterattack skill's texts.
+Table StarterCounterattackWords() {
+  return {{"name", "Keen~Counter"}, {"class", "Guardian"}, {"path", "Guardian"}, {"skill", "Counterattack"}};
 }
 
 // clang-format off
 struct Tables {
+  // The counterattack skill's name, the class that it serves, and the rebirth path and the skill that it requires.
+  Table CounterattackWords = Table{{"name", kNil}, {"class", kNil}, {"path", kNil}, {"skill", kNil}} +
+      FillGaps(StarterCounterattackWords());
+
   // By the passive-skill type in the first magic field of a rune's item type. The last two digits are the level.
-  Table RuneStatusSkill =
-      Table{{4021401, CounterattackSkill(9000)}} +
-      ByRule(4021402, 4021410, [](int type) { return CounterattackSkill(10000 + 500 * (type - 4021402)); });
+  // No other skill has rows yet; one reads {4021501, {"Its~name", "Its~description."}}.
+  Table RuneStatusSkill = Records(
+      {"name", "desc"},
+      {}) +
+      FillGaps(CounterattackLevels(CounterattackWords));
 };
 // clang-format on
 

@@ -4,6 +4,8 @@
 
 #include "ini/growth/xuanbao.h"
 
+#include <iterator>
+
 #include "frame/module.h"
 
 namespace gamecfg::ini {
@@ -12,6 +14,7 @@ namespace {
 // White, blue, green, magenta, yellow, orange, pink, red.
 constexpr std::int64_t kPalette[] = {0xffffffff, 0xff00cdff, 0xff33cc36, 0xffff00ff,
                                      0xffeff114, 0xfff77d06, 0xfffc95ba, 0xffea3636};
+constexpr int kPaletteSize = static_cast<int>(std::size(kPalette));
 
 // The values of a list under a name that ends in each one's number.
 Table Numbered(const char* name, const Table& list) {
@@ -21,16 +24,10 @@ Table Numbered(const char* name, const Table& list) {
 }
 
 Table Palette() {
-  return Numbered("Color", ByRule(0, 7, [](int index) { return kPalette[index]; }));
+  return Numbered("Color", ByRule(0, kPaletteSize - 1, [](int index) { return kPalette[index]; }));
 }
 
-Table GradeSteps() {
-  const Table steps = SameFor(1, 13, Numbered("ScoreLimit", ListFrom(0, {0, 21, 31, 41, 51, 71, 81, 100, 200}))) +
-                      Table{{14, Numbered("ScoreLimit", ListFrom(0, {0, 101}))}};
-  return Table{{4100001, steps}} +
-         // Starter data: the other four types take the steps of the first.
-         SameFor(4100002, 4100005, steps);
-}
+Table Limits(std::initializer_list<Literal> limits) { return Numbered("ScoreLimit", ListFrom(0, limits)); }
 
 Value HeadIcon(int number) { return Concat("Xbfenjie_Txkhjsxbj", number, "Pic"); }
 
@@ -62,22 +59,32 @@ Table AffixRow(Cell attribute, int priority, std::initializer_list<Literal> affi
   return Table{{"priority", priority}} + ByRule(2, 5, affix);
 }
 
+// Starter data: artifact types 4100002 to 4100005, all with the same grade steps.
+Table StarterGradeSteps() {
+  const Table steps = SameFor(1, 13, Limits({0, 21, 31, 41, 51, 71, 81, 100, 200})) + Table{{14, Limits({0, 101})}};
+  return SameFor(4100002, 4100005, steps);
+}
+
 // Starter data: attribute types 4 to 14, named by their numbers, take the priorities that types 1 to 3 leave free.
-Table StarterAffixRow(int type) {
-  const Value attribute = Concat("Trait ", type);
-  const auto affix = [&](const char* strength) { return Concat("[", strength, " ", attribute, "]"); };
-  return AffixRow(attribute, type <= 7 ? type - 3 : type,
-                  {affix("Faint"), affix("Clear"), affix("Strong"), affix("Full")});
+Table StarterAffixes() {
+  return ByRule(4, 14, [](int type) {
+    const Value attribute = Concat("Trait ", type);
+    const auto affix = [&](const char* strength) { return Concat("[", strength, " ", attribute, "]"); };
+    return AffixRow(attribute, type <= 7 ? type - 3 : type,
+                    {affix("Faint"), affix("Clear"), affix("Strong"), affix("Full")});
+  });
 }
 
 // clang-format off
 struct Tables {
   // The tip's colours: of the item's name, and of its countdown.
   Table XuanBaoNameColor = {{"Name", Palette()}, {"Time", {{"Color", 0xff9900ff}}}};
-  Table XuanBaoAttriColor = Table{{"AttriColorNum", 8}} + Palette();
+  Table XuanBaoAttriColor = Table{{"AttriColorNum", kPaletteSize}} + Palette();
 
   // By artifact type, then attribute type. Step k runs from ScoreLimit k up to, but not including, the next limit.
-  Table XuanBaoScoreGradeStep = GradeSteps();
+  Table XuanBaoScoreGradeStep = Table{
+      {4100001, SameFor(1, 13, Limits({0, 21, 31, 41, 51, 71, 81, 100, 200})) + Table{{14, Limits({0, 101})}}}} +
+      FillGaps(StarterGradeSteps());
 
   // "Head" and "Body" go by attribute count, then same count. "BagBig" is for the secondary equipment slots.
   Table XuanBaoEff = {
@@ -117,7 +124,7 @@ struct Tables {
                    {"[Dark Void]",  "[Vast Void]",       "[Horribly Void]",      "[Overwhelming Void]"})},
       {3, AffixRow("Immunity", 7,
                    {"[Tenacity]",   "[Fierce Tenacity]", "[Faithful Tenacity]",  "[Powerful Tenacity]"})}} +
-      ByRule(4, 14, StarterAffixRow);
+      FillGaps(StarterAffixes());
 
   Table XuanBaoFuseInfo = {
       {"MysteriousColor", 0xff33cc36},

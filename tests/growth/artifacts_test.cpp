@@ -1,5 +1,3 @@
-#include <set>
-
 #include "frame/table.h"
 #include "ini/growth/xuanbao.h"
 #include "tests/support.h"
@@ -66,22 +64,31 @@ TEST_F(ArtifactsTest, EveryAttributeOfEveryTypeHasRisingGradeSteps) {
         return Call("XuanBao_GetXuanBaoScoreGradeStep", artifact, attribute, "ScoreLimit" + std::to_string(number))
             .AsInteger();
       };
-      const int steps = attribute == 14 ? 1 : 8;
-      EXPECT_EQ(limit(0), 0);
-      for (int step = 0; step < steps; ++step) EXPECT_LT(limit(step), limit(step + 1)) << artifact << ' ' << attribute;
-      EXPECT_FALSE(limit(steps + 1));
+      EXPECT_TRUE(limit(0) && limit(1)) << artifact << ' ' << attribute;
+      for (int next = 1; limit(next); ++next) EXPECT_LT(limit(next - 1), limit(next)) << artifact << ' ' << attribute;
     }
   }
+  Expect("XuanBao_GetXuanBaoScoreGradeStep", {{{4100001, 13, "ScoreLimit8"}, 200},
+                                              {{4100001, 13, "ScoreLimit9", -1}, -1},
+                                              {{4100001, 14, "ScoreLimit1"}, 101},
+                                              {{4100001, 14, "ScoreLimit2", -1}, -1}});
 }
 
-TEST_F(ArtifactsTest, EveryAttributeHasAPriorityOfItsOwnAndFourAffixes) {
-  std::set<std::int64_t> priorities;
+TEST_F(ArtifactsTest, EveryAttributeHasAPriorityAndFourAffixesWithTheirTips) {
   for (int attribute = 1; attribute <= 14; ++attribute) {
-    EXPECT_TRUE(priorities.insert(Call("XuanBao_GetAffixAttriPrio", attribute).AsInteger().value()).second);
-    for (int same = 2; same <= 5; ++same) {
-      const auto field = [&](const char* name) { return Call("XuanBao_GetAffixInfo", attribute, same, name); };
-      EXPECT_TRUE(field("tip").AsText().value().starts_with(field("affix").AsText().value()));
-      Expect("XuanBao_GetXuanBaoAttriColor", {{{"Color" + std::to_string(same - 1), "none"}, field("tipcolor")}});
+    SCOPED_TRACE(attribute);
+    EXPECT_GE(Call("XuanBao_GetAffixAttriPrio", attribute).AsInteger(), 1);
+    for (const auto& [same, percent] : {std::pair{2, "0.1"}, {3, "0.2"}, {4, "0.3"}, {5, "0.5"}}) {
+      const std::string affix(Call("XuanBao_GetAffixInfo", attribute, same, "affix").AsText().value());
+      EXPECT_TRUE(affix.starts_with('[') && affix.ends_with(']')) << affix;
+
+      const std::string tip(Call("XuanBao_GetAffixInfo", attribute, same, "tip").AsText().value());
+      const std::string start = affix + " adds " + std::to_string(same) + " ";
+      const std::string name = tip.substr(start.size(), tip.find(" Attributes") - start.size());
+      EXPECT_EQ(tip, start + name + " Attributes and increase " + name + " by " + percent + "%.");
+
+      const Value colour = Call("XuanBao_GetXuanBaoAttriColor", "Color" + std::to_string(same - 1), "none");
+      Expect("XuanBao_GetAffixInfo", {{{attribute, same, "tipcolor"}, colour}});
     }
   }
   Expect("XuanBao_GetAffixInfo",

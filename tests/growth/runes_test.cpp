@@ -66,12 +66,26 @@ TEST_F(RunesTest, ThePassiveSkillHasOneNameAndARisingDamageCapOverTenLevels) {
   for (const int cap : {9000, 10000, 10500, 11000, 11500, 12000, 12500, 13000, 13500, 14000}) {
     Expect("RuneMaigc_GetStatusInfo", {{{skill, "name", "none"}, name}});
     const std::string text(Call("RuneMaigc_GetStatusInfo", skill++, "desc").AsText().value_or(""));
-    EXPECT_NE(text.find('~' + std::to_string(cap) + '~'), std::string::npos) << text;
-    EXPECT_EQ(text.find(' '), std::string::npos) << text;
+    for (const std::string& piece : {std::to_string(cap), {"20%"}, {"("}, {")"}}) {
+      EXPECT_NE(text.find(piece), std::string::npos) << text;
+    }
   }
-  Expect("RuneMaigc_GetStatusInfo", {{{4021411, "name", 7}, 7}, {{4021410, "icon", ""}, ""}});
+  Expect("RuneMaigc_GetStatusInfo", {{{0, "name", 7}, 7}, {{4021410, "icon", ""}, ""}});
   Call("RuneMaigc_Unload");
   Expect("RuneMaigc_GetStatusInfo", {{{4021401, "name", 7}, 7}});
+}
+
+TEST_F(RunesTest, EveryPassiveSkillHasANameAndADescriptionWithoutBlanks) {
+  Load("ini/runemagic");
+  for (int skill = 4010000; skill < 4040000; ++skill) {
+    const Value name = Call("RuneMaigc_GetStatusInfo", skill, "name");
+    const Value desc = Call("RuneMaigc_GetStatusInfo", skill, "desc");
+    if (name.IsNil() && desc.IsNil()) continue;
+    for (const Value& field : {name, desc}) {
+      const std::string_view text = field.AsText().value_or("");
+      EXPECT_TRUE(!text.empty() && text.find(' ') == std::string_view::npos) << skill << ": " << field;
+    }
+  }
 }
 
 }  // namespace
