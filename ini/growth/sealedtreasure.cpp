@@ -3,6 +3,8 @@
 // Palaces 1 to 22 have a single floor and 23 to 32 several. In the all-server palaces, 33 to 39, charms buy the chance
 // of a lucky strike. The game server decides every outcome; these tables only say what to show.
 
+#include <algorithm>
+
 #include "frame/gbk.h"
 #include "frame/module.h"
 
@@ -39,22 +41,38 @@ void AddSlot(Table& page, Prize prize, ValueView label = kNil) {
   SetNumberedFields(page, {"Item", "Monopoly", "Overlay", "Desc"}, slot, {prize.item, prize.monopoly, 1, label});
 }
 
-// `up` and `down` are the pages that the two buttons open; 0 hides a button.
-Table Page(const char* label, int up, int down, std::initializer_list<Prize> prizes = {}) {
-  Table page = {{"Page", label}, {"PageUp", up}, {"PageDown", down}, {"Num", 0}};
+Table Page(std::initializer_list<Prize> prizes) {
+  Table page = {{"Num", 0}};
   for (const Prize prize : prizes) AddSlot(page, prize);
   return page;
 }
 
-// One Anima item for each floor, labelled with the floor.
-Table FloorPage(const char* label, int first_floor, int last_floor) {
-  const Table numerals = List({"一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk, "六"_gbk, "七"_gbk, "八"_gbk, "九"_gbk,
-                               "十"_gbk, "十一"_gbk, "十二"_gbk, "十三"_gbk, "十四"_gbk, "十五"_gbk, "十六"_gbk});
-  Table page = Page(label, 1, 2);
+// One Anima item for each floor, labelled with the floor's Chinese numeral (up to 99).
+Table FloorPage(int first_floor, int last_floor) {
+  const Table digits =
+      ListFrom(0, {"", "一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk, "六"_gbk, "七"_gbk, "八"_gbk, "九"_gbk});
+  Table page = Page({});
   for (int floor = first_floor; floor <= last_floor; ++floor) {
-    AddSlot(page, Item(4200000 + floor), Concat("第"_gbk, numerals[floor], "层奖励："_gbk));
+    const Cell tens = floor >= 20 ? digits[floor / 10] : "";
+    const Cell ten = floor >= 10 ? "十"_gbk : Cell("");
+    AddSlot(page, Item(4200000 + floor), Concat("第"_gbk, tens, ten, digits[floor % 10], "层奖励："_gbk));
   }
   return page;
+}
+
+// Numbers the pages and names the page that each of their two buttons opens: the neighbour, or at either end the page
+// itself. A lone page has 0 for both, which hides them.
+Table Pages(std::initializer_list<Table> pages) {
+  const int last = static_cast<int>(pages.size());
+  Table linked;
+  int number = 0;
+  for (const Table& page : pages) {
+    ++number;
+    const auto button = [&](int target) { return last == 1 ? 0 : std::clamp(target, 1, last); };
+    const Table links = {{"Page", Concat(number)}, {"PageUp", button(number - 1)}, {"PageDown", button(number + 1)}};
+    linked.Set(number, page + FillGaps(links));
+  }
+  return linked;
 }
 
 // Display type 0 under the item type of every prize; one palace stands for each class.
@@ -75,6 +93,12 @@ Table PerTreasure(const Table& treasures, const Value& value) {
 }
 
 // clang-format off
+// Starter data: the chances of the last three multi-floor palaces, and of the all-server palaces.
+Table StarterChances() {
+  return SameFor(30, 32, List({"0.2", "0.4", "0.6", "0.8", "1"})) +
+         SameFor(33, 39, List({"1",   "2",   "3",   "4",   "5"}));
+}
+
 struct Tables {
   // By charm.
   Table tSealTreasure_RewardPrice = {{3327534, 1}, {3327535, 1}, {3327536, 5}};
@@ -121,40 +145,40 @@ struct Tables {
        {27, {"1.32", "2.8",   "4.48",  "6.24",  "8"}},
        {28, {"0.82", "1.75",  "2.8",   "3.9",   "5"}},
        {29, {"0.41", "0.87",  "1.4",   "1.95",  "2.5"}}}) +
-      // Starter data: the last three multi-floor palaces, and the all-server palaces.
-      SameFor(30, 32, List({"0.2", "0.4", "0.6", "0.8", "1"})) +
-      SameFor(33, 39, List({"1",   "2",   "3",   "4",   "5"}));
+      FillGaps(StarterChances());
 
   Table tSealTreasure_FloorMax = SameFor(23, 32, 16);
 
-  // The prizes by palace, then page. In the previews both page buttons always show, on the first and last page too.
+  // The prizes by palace, then page.
   Table Preview1 =
-      SameFor(1, 22, List({
-          Page("1", 1, 2, {Gift( 720027), Item(3302769), Gift(1088000), Item( 720028), Item(3009001),
-                           Gift(3009002), Gift(3003126), Item(3003149), Gift(3003150), Gift(3003151),
-                           Item(3003152), Gift( 730001), Gift( 730002), Item( 730003), Gift( 730004)}),
-          Page("2", 1, 2, {Gift( 730005), Item( 730006), Item(3009100), Item(3009101), Item(3009102),
-                           Item(3009103), Item(3009104)})})) +
-      SameFor(23, 32, List({FloorPage("1", 1, 10), FloorPage("2", 11, 16)}));
+      SameFor(1, 22, Pages({
+          Page({Gift( 720027), Item(3302769), Gift(1088000), Item( 720028), Item(3009001),
+                Gift(3009002), Gift(3003126), Item(3003149), Gift(3003150), Gift(3003151),
+                Item(3003152), Gift( 730001), Gift( 730002), Item( 730003), Gift( 730004)}),
+          Page({Gift( 730005), Item( 730006), Item(3009100), Item(3009101), Item(3009102),
+                Item(3009103), Item(3009104)})})) +
+      SameFor(23, 32, Pages({FloorPage(1, 10), FloorPage(11, 16)}));
   Table LuckPage =
-      SameFor(33, 39, List({
-          Page("1", 0, 0, {Gift( 720028), Item(3009003), Gift(3003152), Item( 730007), Item( 730008),
-                           Gift( 730009), Gift(3009104)})}));
+      SameFor(33, 39, Pages({
+          Page({Gift( 720028), Item(3009003), Gift(3003152), Item( 730007), Item( 730008),
+                Gift( 730009), Gift(3009104)})}));
 
   // By treasure: 0 a 2D picture, 1 a coat on a human model, 2 a mount coat on a lone horse, 3 a weapon as a 3D effect.
-  Table tSealTreasure_RewardType = PictureTreasures(Preview1, LuckPage);
+  // So far every treasure is a picture; a row for one that is not reads {3009104, 2}.
+  Table tSealTreasure_RewardType = Table{} + FillGaps(PictureTreasures(Preview1, LuckPage));
 
-  // Starter data: no treasure and no palace has a presentation of its own, so all take the operations' fallbacks.
-  Table tSealTreasure_MountRotateZ;          // by treasure, in degrees
-  Table tSealTreasure_MountRotateX;          // by treasure, in degrees
-  Table tSealTreasure_MountActionType;       // by treasure
-  Table tSealTreasure_2DPicTreasureAniFile;  // by treasure
-  Table tSealTreasure_WeaponEffect;          // by treasure
-  Table tSealTreasure_SealBG;                // by palace
+  // These six ship empty, so every treasure and palace takes the operation's fallback. Rows read {3009104, -45}.
+  Table tSealTreasure_MountRotateZ         = {};  // by treasure, in degrees
+  Table tSealTreasure_MountRotateX         = {};  // by treasure, in degrees
+  Table tSealTreasure_MountActionType      = {};  // by treasure
+  Table tSealTreasure_2DPicTreasureAniFile = {};  // by treasure
+  Table tSealTreasure_WeaponEffect         = {};  // by treasure
+  Table tSealTreasure_SealBG               = {};  // by palace
 
   // By treasure: the marker on rare ones, and its offset by display type. No operation reads these two.
-  Table tGetSealTreasureRare = PerTreasure(tSealTreasure_RewardType, "") +
-      Table{{3009002, "Digong_Rare"}, {730006, "Digong_Rare"}, {4200009, "Digong_Rare"}, {4200010, "Digong_Rare"}};
+  Table tGetSealTreasureRare =
+      Table{{3009002, "Digong_Rare"}, {730006, "Digong_Rare"}, {4200009, "Digong_Rare"}, {4200010, "Digong_Rare"}} +
+      FillGaps(PerTreasure(tSealTreasure_RewardType, ""));
   Table tGetSealTreasureRareY = PerTreasure(tSealTreasure_RewardType, Table{{0, List({-10, 30})}});
 };
 // clang-format on
