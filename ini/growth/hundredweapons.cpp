@@ -25,7 +25,7 @@ enum WeaponKind {
 };
 
 constexpr int kStarType = 0;
-constexpr int kTopEffectLevel = 4;
+constexpr int kMaxStar = 9;
 
 struct Look {
   WeaponKind kind;
@@ -67,10 +67,15 @@ Table Weapon(int number, const char* initials, int icon, const char* effect, int
 
 Table ScoreRow(int low, int high, int score) { return {{"low", low}, {"high", high}, {"score", score}}; }
 
-Table LookEffects() {
+Table LevelLimits(std::initializer_list<Literal> limits) {
+  return Table{{"Amount", limits.size()}} + ListFrom(0, limits);
+}
+
+// One look for each kind and effect level.
+Table LookEffects(Cell levels) {
   Table effects;
   for (const Look& look : kLooks) {
-    for (int level = 0; level <= kTopEffectLevel; ++level) {
+    for (int level = 0; level < levels; ++level) {
       effects.Set(look.kind * 10 + level, Concat(kClassOneEffectWord, "_", look.word, "lv", level + 1));
     }
   }
@@ -123,7 +128,7 @@ Table Dialogs() {
 
 struct Tables {
   // The rates are per ten thousand: "Main" for the main weapon soul, "Other" for the rest.
-  Table HundredWeapons_BaseInfo = {{"MaxStar", 9},
+  Table HundredWeapons_BaseInfo = {{"MaxStar", kMaxStar},
                                    {"BaptizeNormalType", 3321107}, {"BaptizeHightType", 3321108},
                                    {"MainScoreRate",       10000}, {"OtherScoreRate",       200},
                                    {"MainAttrRate",        10000}, {"OtherAttrRate",        200}};
@@ -142,14 +147,14 @@ struct Tables {
 
   // By attribute type: the star, then 1 life, 2 physical attack, 3 physical defence, 4 magic defence.
   Table hundredweapons_score =
-      Table{{kStarType, ByRule(1, 9, [](int star) { return ScoreRow(star, star, 1000 * star); })}} +
+      Table{{kStarType, ByRule(1, kMaxStar, [](int star) { return ScoreRow(star, star, 1000 * star); })}} +
       SameFor(1, 4, List({ScoreRow(1, 1, 500)}));
 
-  // By effect level: the score at which that level ends.
-  Table WeaponEffectLev = Table{{"Amount", 5}} + ListFrom(0, {1500, 5000, 10000, 14900, 99900});
+  // By effect level: the score at which that level ends. Nine levels at most: a look's name ends in one digit.
+  Table WeaponEffectLev = LevelLimits({1500, 5000, 10000, 14900, 99900});
 
-  Table WeaponProfEffect = LookEffects();  // by kind * 10 + effect level
-  Table WeaponEffect = LookPlacements();   // by the look effect's name without its "lv" and digit
+  Table WeaponProfEffect = LookEffects(WeaponEffectLev["Amount"]);  // by kind * 10 + effect level
+  Table WeaponEffect = LookPlacements();  // by the look effect's name without its "lv" and digit
 
   // The kinds of buttons 1 to 9, then the request ids by kind. Button and key 0 stand for the overall list.
   Table RankingList = Table{{"ShowCount", 10}} + List({410, 420, 430, 440, 450, 460, 480, 481, 490}) + Records(
@@ -239,7 +244,7 @@ Cell EffectLevel(Cell limits, Cell score) {
   return score.IsNumber() ? RowOfNextLimit(limits, score).Or(limits["Amount"] - 1) : kNil;
 }
 
-// All five looks of a kind share one placement, which is kept under their name less its last three bytes.
+// All looks of a kind share one placement, which is kept under their name less its last three bytes.
 Cell PlacementOfLook(const Tables& t, Cell look_effect) {
   constexpr std::size_t kLevelSuffixSize = 3;
   const std::string_view name = look_effect.AsText().value_or("");
@@ -260,13 +265,14 @@ Cell AttributeBonus(const Tables& t, Cell value, Cell is_main) {
   return AtRate(t, value, is_main.AsBoolean() == true ? "MainAttrRate" : "OtherAttrRate");
 }
 
+// The images count from 0 weapons, and the last one stands for any more.
 Cell EntryButton(Cell images, Cell weapons) {
-  const Cell most = Length(images);
-  return images[weapons >= most ? most : weapons];
+  const Cell last_row = Cell(images.Fields().size()) - 1;
+  return images[weapons >= last_row ? last_row : weapons];
 }
 
 // A full turn is taken as 6.28, so one up-and-down lasts a little longer than moveTime.
-void Float(Table& animation, Cell time) {
+void MoveFloatingWeapons(Table& animation, Cell time) {
   const auto angle = (time / animation["moveTime"] * 6.28).AsFraction();
   if (!angle || !std::isfinite(*angle)) return;
   animation.Set("moveX", 0);
@@ -337,7 +343,7 @@ void HundredWeapons(Module& module) {
   });
   module.Publish("GetMainBtnAni",
                  [&](Arg weapons) { return EntryButton(t.Main_Btn_Ani, weapons).Or("100Weapons_Main1Btn"); });
-  module.Publish("UpdateAnimate", [&](Arg /*dialog*/, Arg time) { Float(state.HW_Animate, time); });
+  module.Publish("UpdateAnimate", [&](Arg /*dialog*/, Arg time) { MoveFloatingWeapons(state.HW_Animate, time); });
   module.Publish("GetAnimateInfo",
                  [&](Arg /*dialog*/, Arg field, Arg fallback) { return state.HW_Animate[field].Or(fallback); });
   module.Publish("GetRotateAngle",

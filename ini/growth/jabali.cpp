@@ -65,8 +65,9 @@ struct Tables {
 
 Cell StarTier(Cell top_stars, Cell star) {
   if (!star.IsNumber()) return kNil;
-  const Cell last = Length(top_stars);
-  return FirstRow(top_stars, 0, last, [&](Cell top_star) { return star <= top_star; }).Or(last + 1);
+  int tier = 0;
+  while (star > top_stars[tier]) ++tier;  // The last tier has no top star, which ends the loop.
+  return tier;
 }
 
 Cell FormField(Cell looks, Cell form, Cell field) { return looks[form][field].Or(looks["Default"][field]); }

@@ -16,8 +16,6 @@ Table RankShow(int rank) {
   return {{"sound", rank == 1 ? "sound/ds_fjcg.mp3" : "sound/ds_hccg.mp3"}, {"effect", "DragonSoul_sjcg"}};
 }
 
-Table PlacedRankShow(int rank) { return RankShow(rank) + Table{{"effectX", 265}, {"effectY", 270}}; }
-
 // clang-format off
 struct Tables {
   Table SpiritTypeID = Table{{"Amount", 19}} + ByRule(0, 18, [](int row) { return 4200001 + row; });
@@ -54,8 +52,8 @@ struct Tables {
                         {"DragonSoul_box",   Point(500, 270)},   // the orb
                         {"DragonSoul_title", Point(500, 260)}};  // the heading
 
-  Table UpRankInfo   = ByRule(1, 10, PlacedRankShow);
   Table UpRankInfoEx = ByRule(1, 10, RankShow);
+  Table UpRankInfo   = InEveryRow({{"effectX", 265}, {"effectY", 270}}, UpRankInfoEx);
 
   // The two level-up dialogs also ask for "TipMaskColor" and "s_nTipExSpace", and get their own defaults.
   Table DlgInfo = {

@@ -42,17 +42,18 @@ TEST_F(HundredWeaponsTest, ALookLevelEndsJustBelowItsLimit) {
   Expect("HundredWeapons_GetNextEffLevScore", {{{1500}, 5000}, {{99899}, 99900}, {{99900}, 0}, {{"1500"}, 0}});
 }
 
-TEST_F(HundredWeaponsTest, EveryKindOnTheScreenHasARankingAndFivePlacedLooks) {
+TEST_F(HundredWeaponsTest, EveryKindOnTheScreenHasARankingAndAPlacedLookAtEveryLevel) {
+  const auto top_level = Call("HundredWeapons_GetEffectLevByScore", kLargest).AsInteger().value();
   for (int index = 0; index < 9; ++index) {
     const auto kind = Call("HundredWeapons_GetDlgInfo", "Index2Type", index).AsInteger().value_or(0);
     EXPECT_EQ(Call("HundredWeapons_GetWeaponInfo", kind, "EquipAni"), "100Weapons_" + std::to_string(kind));
     EXPECT_NE(Call("HundredWeapons_GetRankingListQuery", kind, "Rank"), 0) << kind;
-    for (int level = 0; level <= 4; ++level) {
+    for (int level = 0; level <= top_level; ++level) {
       const Value look = Call("HundredWeapons_GetWeaponProfEffect", kind * 10 + level);
       Expect("HundredWeapons_GetWeaponEffectInfo", {{{look, "y"}, kind == 440 || kind == 481 ? 200 : 180}});
     }
   }
-  Expect("HundredWeapons_GetWeaponProfEffect", {{{4812}, LookName("_chulv3")}, {{4105}, nil}});
+  Expect("HundredWeapons_GetWeaponProfEffect", {{{4812}, LookName("_chulv3")}, {{4100 + top_level + 1}, nil}});
   Expect("HundredWeapons_GetWeaponInfo", {{{481, "BuffEffStr3"}, "STR_HUNDRED_WEAPON_8_BUFF_3"},
                                           {{481, "BuffEffStr2"}, "STR_HUNDRED_WEAPON_1_BUFF_2"},
                                           {{470, "BuffEffStr3", "none"}, "none"}});
