@@ -11,29 +11,29 @@ Table Comic(const char* series, int first, int last) {
          ByRule(0, last - first, [&](int page) { return Concat(series, first + page); });
 }
 
-// From 10 on, a comic's number is 10 plus a profession's place on the role-selection screen.
-Table Comics() {
-  Table comics = List({Comic("ComicsRedo", 1, 5), Comic("ComicsRedo", 6, 11), Comic("ComicsRedo", 12, 18)});
+// From 10 on, a comic's number is 10 plus a profession's place on the role-selection screen. Unless they have rows of
+// their own, the first three professions show comics 1 to 3 without the start effect.
+Table WithProfessionComics(const Table& comics) {
   const Table without_start_effect = {{"skiphead", 1}};
-  comics.Set(10, Comic("ComicsRedo", 1, 5) + without_start_effect);
-  comics.Set(11, Comic("ComicsRedo", 6, 11) + without_start_effect);
-  comics.Set(12, Comic("ComicsRedo", 12, 18) + without_start_effect);
-
-  // Starter data: the page names of the novice guide's main story.
-  comics.Set(4, Comic("ComicsGuide", 1, 4));
-  return comics;
+  return comics + FillGaps(InEveryRow(without_start_effect, {{10, comics[1]}, {11, comics[2]}, {12, comics[3]}}));
 }
+
+// Starter data: the pages of comic 4, the novice guide's main story.
+Table StarterComics() { return {{4, Comic("ComicsGuide", 1, 4)}}; }
 
 // clang-format off
 struct Tables {
-  // The comics by number, and the player's settings by name.
-  Table CartoonImage = Comics() + Table{
+  // The player's settings by name, and the comics by number.
+  Table CartoonImage = Table{
       {"StartEffect",   "CartoonDisplay"},
       {"TimeMouseMove",       1500},  // milliseconds without pointer movement until the buttons hide
       {"TimeInterval",        3000},  // milliseconds from page to page
       {"MaskColor",     0xFF000000},
       {"closebtnx",            100},  // pixels from the screen's top-right corner
-      {"closebtny",             40}};
+      {"closebtny",             40}} + WithProfessionComics({
+      {1, Comic("ComicsRedo",  1,  5)},
+      {2, Comic("ComicsRedo",  6, 11)},
+      {3, Comic("ComicsRedo", 12, 18)}}) + FillGaps(StarterComics());
 };
 // clang-format on
 

@@ -7,26 +7,41 @@ namespace {
 
 enum Badge { kNoBadge = 0, kPopular = 1, kNew = 2 };
 
-// The avatars of one profession and sex, which stand together in the list. "RareType" is the star grade, 1 to 5.
-Table Run(int first_face, int last_face, int first_order, const Table& texts) {
-  return ByRule(first_face, last_face, [&](int face) {
-    return Table{{"Order", first_order + face - first_face}, {"RareType", 3}, {"Tag", kNoBadge}} + texts;
-  });
-}
-
-// Starter data: the names and descriptions, and with them the professions that they name.
-Table Texts(const char* profession, const char* sex) {
-  return {{"Name", Concat(profession, "~(", sex, ")")},
-          {"Desc", Concat("An~avatar~for~a~", sex, "~", profession, ".")}};
+// Starter data: the names and descriptions of the first 19 avatars, and with them the professions that they name.
+Table StarterTexts() {
+  const auto texts = [](const char* profession, const char* sex) {
+    return Table{{"Name", Concat(profession, "~(", sex, ")")},
+                 {"Desc", Concat("An~avatar~for~a~", sex, "~", profession, ".")}};
+  };
+  return SameFor(375, 379, texts("Wanderer", "Female")) + SameFor(184, 188, texts("Guardian", "Male")) +
+         SameFor(345, 349, texts("Mage", "Female")) + SameFor(154, 157, texts("Scout", "Male"));
 }
 
 // clang-format off
 struct Tables {
-  //                   faces   order
-  Table FaceInfo = Run(375, 379,  1, Texts("Wanderer", "Female")) +
-                   Run(184, 188,  6, Texts("Guard",    "Male")) +
-                   Run(345, 349, 11, Texts("Scholar",  "Female")) +
-                   Run(154, 157, 16, Texts("Scout",    "Male"));
+  // "Order" is the place in the list, where the avatars of one profession and sex stand together. "RareType" is the
+  // star grade, 1 to 5.
+  Table FaceInfo = Records(
+             {"Order", "RareType", "Tag",    "Name", "Desc"},
+      {{375, {      1,          3, kNoBadge, kNil,   kNil}},
+       {376, {      2,          3, kNoBadge, kNil,   kNil}},
+       {377, {      3,          3, kNoBadge, kNil,   kNil}},
+       {378, {      4,          3, kNoBadge, kNil,   kNil}},
+       {379, {      5,          3, kNoBadge, kNil,   kNil}},
+       {184, {      6,          3, kNoBadge, kNil,   kNil}},
+       {185, {      7,          3, kNoBadge, kNil,   kNil}},
+       {186, {      8,          3, kNoBadge, kNil,   kNil}},
+       {187, {      9,          3, kNoBadge, kNil,   kNil}},
+       {188, {     10,          3, kNoBadge, kNil,   kNil}},
+       {345, {     11,          3, kNoBadge, kNil,   kNil}},
+       {346, {     12,          3, kNoBadge, kNil,   kNil}},
+       {347, {     13,          3, kNoBadge, kNil,   kNil}},
+       {348, {     14,          3, kNoBadge, kNil,   kNil}},
+       {349, {     15,          3, kNoBadge, kNil,   kNil}},
+       {154, {     16,          3, kNoBadge, kNil,   kNil}},
+       {155, {     17,          3, kNoBadge, kNil,   kNil}},
+       {156, {     18,          3, kNoBadge, kNil,   kNil}},
+       {157, {     19,          3, kNoBadge, kNil,   kNil}}}) + FillGaps(StarterTexts(), /*depth=*/2);
 };
 // clang-format on
 

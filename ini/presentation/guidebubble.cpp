@@ -42,8 +42,9 @@ void GuideBubble(Module& module) {
   module.Publish("GetXuanBaoFuseInfo", [&](Arg step_or_key, Arg field_or_fallback, Arg fallback) {
     return StepFieldOrSetting(t.XuanBaoFuseInfo, step_or_key, field_or_fallback, fallback);
   });
-  module.Publish("GetGouYuUpgradeInfo",
-                 [&](Arg step, Arg field, Arg fallback) { return t.GouYuUpgradeInfo[step][field].Or(fallback); });
+  module.Publish("GetGouYuUpgradeInfo", [&](Arg step, Arg field, Arg fallback) {
+    return t.GouYuUpgradeInfo[step][field].IfSet().Or(fallback);
+  });
   module.Publish("Unload", [&] { Drop(t.XuanBaoFuseInfo, t.GouYuUpgradeInfo); });
 }
 

@@ -15,7 +15,7 @@ struct Combination {
 };
 
 // An indented title, then a block for each combination.
-std::string ChiTip(const char* title, std::initializer_list<Combination> combinations) {
+[[maybe_unused]] std::string ChiTip(const char* title, std::initializer_list<Combination> combinations) {
   std::string tip(77, ' ');
   tip.append("<color=0xFFDCD1C2>").append(title).append("</color>");
   for (const Combination& combination : combinations) {
@@ -29,16 +29,21 @@ std::string ChiTip(const char* title, std::initializer_list<Combination> combina
 }
 
 // clang-format off
-struct Tables {
-  // By dialog id, or by a key that the client builds: the chi-training window's 588 and a two-digit profession class.
-  // Starter data: the wording of both tips.
-  Table Tip = {
+// Starter data: the wording of the chi tips of classes 1 and 2.
+Table StarterTips() {
+  return {
       {58801, ChiTip("Recommended Chi Attributes",
                      {{"Offence", "Attack, Critical Hit", "Duels",        "High damage",   "Little protection"},
                       {"Balance", "Attack, Life",         "Daily quests", "No weak spot",  "No strong one"}})},
       {58802, ChiTip("Recommended Chi Attributes",
                      {{"Defence", "Life, Defence",        "Team battles", "Hard to kill",  "Low damage"},
                       {"Counter", "Defence, Attack",      "Duels",        "Steady damage", "Slow to win"}})}};
+}
+
+struct Tables {
+  // By dialog id, or by a key that the client builds: the chi-training window's 588 and a two-digit profession class.
+  // A row is {id, "text"} or {id, ChiTip(...)}.
+  Table Tip = Table{} + FillGaps(StarterTips());
 };
 // clang-format on
 

@@ -101,7 +101,7 @@ bool CanAttack(Cell id, Cell show_life) { return !(id <= 899999 && show_life == 
 
 Cell AttackRange(Cell distance) { return distance > 1 ? distance - 1 : distance.IfNumber(); }
 
-// The limit is tested on the count, so that no count is too large to reach it. A negative count is not corrected.
+// The limit is tested before the first cost is added, which could overflow. A negative count is not corrected.
 Cell RefreshCost(Cell rebate, Cell refreshes_made) {
   const Cell increase = refreshes_made * rebate["cost_inc"];
   return increase > rebate["cost_limit"] - rebate["cost_value"] ? rebate["cost_limit"]

@@ -44,36 +44,21 @@ enum MinimapButtonId {
 
 constexpr int kLastWeekRewardDate = 20200520;
 
+// clang-format off
 // A button's image, with a picture and an effect laid over it ("" for none). Offsets are pixels.
-Table Button(const Literal& image, int image_y, Cell picture, Cell effect, int effect_x, int effect_y) {
-  // clang-format off
-  return {{"ImgAni",   image},   {"ImgAniOffsetX",   0},        {"ImgAniOffsetY",   image_y},
-          {"FGAni",    picture}, {"FGAniOffsetX",    35},       {"FGAniOffsetY",    0},
-          {"FGEffect", effect},  {"FGEffectOffsetX", effect_x}, {"FGEffectOffsetY", effect_y}};
-  // clang-format on
-}
-
-Table FirstButtons() {
-  const Table welfare = {{"FGEffectLoop", 1}, {"CrossServer", 1}, {"CrossServerTip", ""}};
-  const Table web_page = {{"AniEffect", ""}, {"Tip", ""}};
-  // clang-format off
-  //                         image                   y  picture                effect        x   y
-  return {{kWelfare,  Button("Operating_WelfareBtn", 0, "",                    "gantanhao", 48, 12) + welfare},
-          {kRanking,  Button("Score_TopBBtn",        0, "",                    "",           0,  0)},
-          {kWardrobe, Button("CoatStor_IconBtn",     0, "WingStor_NewPic",     "",           0,  0)},
-          {kWebPage1, Button("main_JWZJBtn",         0, "",                    "",           0,  0) + web_page},
-          {kWebPage2, Button("Main_ChristmasBtn",    4, "Operating_PromptPic", "",           0,  0) + web_page},
-          {kWebPage3, Button("Main_HalloweenBtn",    0, "",                    "",           0,  0) + web_page}};
-  // clang-format on
+Table Button(const Literal& image, int image_x, int image_y, Cell picture, int picture_x, int picture_y,
+             Cell effect, int effect_x, int effect_y) {
+  return {{"ImgAni",   image},   {"ImgAniOffsetX",   image_x},   {"ImgAniOffsetY",   image_y},
+          {"FGAni",    picture}, {"FGAniOffsetX",    picture_x}, {"FGAniOffsetY",    picture_y},
+          {"FGEffect", effect},  {"FGEffectOffsetX", effect_x},  {"FGEffectOffsetY", effect_y}};
 }
 
 // Starter data: buttons 6 to 31, each a bare image that is named after its id.
-Table FurtherButtons() {
+Table StarterButtons() {
   return ByRule(kHeroChronicle, kTaskHall,
-                [](int id) { return Button(Concat("Main_Feature", id, "Btn"), 0, "", "", 0, 0); });
+                [](int id) { return Button(Concat("Main_Feature", id, "Btn"), 0, 0, "", 35, 0, "", 0, 0); });
 }
 
-// clang-format off
 struct Tables {
   // The button at each position. The first "Default" positions are never hidden.
   Table PanelKey = Table{{"Default", 7}, {"Count", 19}} + ListFrom(0,
@@ -81,13 +66,25 @@ struct Tables {
        kFlagWar, kEighteenChanges, kGiftPacks, kGrowthAdvisor, kVideoReward, kCrossServerFlagWar,
        kThemedSlotMachine, kHeroToken, kChallengeInstance, kTaskHall, kSevenDayLogin, kOpeningContest});
 
-  Table PanelData = FirstButtons() + FurtherButtons();
+  // A button may be used on a cross server if its "CrossServer" is 1; otherwise "CrossServerTip" is shown.
+  Table PanelData = Table{
+      //                 image                   x  y  picture                 x  y  effect        x   y
+      {kWelfare,  Button("Operating_WelfareBtn", 0, 0, "",                    35, 0, "gantanhao", 48, 12) +
+                  Table{{"FGEffectLoop", 1}, {"CrossServer", 1}, {"CrossServerTip", ""}}},
+      {kRanking,  Button("Score_TopBBtn",        0, 0, "",                    35, 0, "",           0,  0)},
+      {kWardrobe, Button("CoatStor_IconBtn",     0, 0, "WingStor_NewPic",     35, 0, "",           0,  0)},
+      {kWebPage1, Button("main_JWZJBtn",         0, 0, "",                    35, 0, "",           0,  0) +
+                  Table{{"AniEffect", ""}, {"Tip", ""}}},
+      {kWebPage2, Button("Main_ChristmasBtn",    0, 4, "Operating_PromptPic", 35, 0, "",           0,  0) +
+                  Table{{"AniEffect", ""}, {"Tip", ""}}},
+      {kWebPage3, Button("Main_HalloweenBtn",    0, 0, "",                    35, 0, "",           0,  0) +
+                  Table{{"AniEffect", ""}, {"Tip", ""}}}} + FillGaps(StarterButtons());
 };
 // clang-format on
 
 // "ImgAni" and "FGEffect" match anywhere in the key, so their offsets and "FGEffectLoop" are "" when missing, not 0.
 Cell ButtonField(Cell button, Cell key) {
-  if (const Cell stored = button[key]; !stored.IsNil()) return stored;
+  if (const Cell stored = button[key]; stored.IsSet()) return stored;
   const std::string_view name = key.AsText().value_or("");
   const auto contains = [&](std::string_view word) { return name.find(word) != std::string_view::npos; };
   if (name == "FGAni" || contains("ImgAni") || contains("FGEffect")) return "";

@@ -8,16 +8,17 @@ namespace {
 enum Feature { kArtifactFusion = 1, kTechniqueScroll = 2 };
 
 // clang-format off
-// The ball flies to the control "destination" ("dialog-control") or, where that is "", to a point in pixels.
-Table Box(const Table& destination) {
-  return destination + Table{{"bg",         ""},
-                             {"dlgeffect",  "artifacts_bg3"},
-                             {"img",        ""},
-                             {"hidetime",   1000},  // milliseconds; always less than "closetime"
-                             {"closetime",  3000},
-                             {"balleffect", "artifacts_guangqiu"},
-                             {"flytime",    1000},
-                             {"flytype",       1}};
+// A box's own fields, and the usual ones for those that it leaves out. The ball flies to the control "destination"
+// ("dialog-control") or, where that is "", to a point in pixels.
+Table Box(const Table& own) {
+  return own + FillGaps({{"bg",         ""},
+                         {"dlgeffect",  "artifacts_bg3"},
+                         {"img",        ""},
+                         {"hidetime",   1000},  // milliseconds; always less than "closetime"
+                         {"closetime",  3000},
+                         {"balleffect", "artifacts_guangqiu"},
+                         {"flytime",    1000},
+                         {"flytype",       1}});
 }
 
 struct Tables {

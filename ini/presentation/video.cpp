@@ -6,9 +6,11 @@
 namespace gamecfg::ini {
 namespace {
 
-// Starter data: the video's file, and the key under which the client asks for the profession classes.
-constexpr Cell kVideoFile = "video/feature.mp4";
+// Starter data: the key under which the client asks for the profession classes. Edit it here.
 constexpr Cell kClassListKey = "Profession";
+
+// Starter data: the video's file.
+Table StarterVideoFiles() { return UnderEach({0, 8, 20, 28}, "video/feature.mp4"); }
 
 // clang-format off
 // The reward, and the place on a map where its NPC stands.
@@ -21,8 +23,10 @@ Table Reward(int map_id, int x, int y) {
 }
 
 struct Tables {
-  // Both by exact server type. Type 20 has a video but no reward.
-  Table VideoName       = UnderEach({0, 8, 20, 28}, kVideoFile);
+  // The file by exact server type: an ".mp4" under "video/".
+  Table VideoName = UnderEach({0, 8, 20, 28}, kNil) + FillGaps(StarterVideoFiles());
+
+  // By exact server type. Type 20 has a video but no reward.
   Table VideoRewardInfo = UnderEach({0, 8}, Reward(1002, 350, 440)) + Table{{28, Reward(1036, 193, 181)}};
 
   // The hero level and the rebirths needed, and the classes that the video is pushed to.
@@ -52,7 +56,7 @@ void Video(Module& module) {
                  [&](Arg field, Arg key) { return t.VideoRewardInfo[ServerType(module)][field][key].Or(0); });
   module.Publish("GetVideoPushCondition", [&](Arg key) { return t.VideoPushCondition[key]; });
   module.Publish("GetVideoData", [&](Arg button, Arg key) {
-    return t.VideoData[button][key].OrEmptyFor(key, {"ImgAni", "FGAni", "FGEffect"});
+    return t.VideoData[button][key].IfSet().OrEmptyFor(key, {"ImgAni", "FGAni", "FGEffect"});
   });
   module.Publish("Unload", [&] { Drop(t.VideoName); });
 }
