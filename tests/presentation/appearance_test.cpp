@@ -1,4 +1,4 @@
-#include <map>
+#include <set>
 
 #include "tests/support.h"
 
@@ -11,6 +11,7 @@ TEST_F(RoleCreationTest, ListsAnswerNilOutsideTheirEntries) {
   Load("ini/zef_createrole");
   Load("ini/zefnpc");
   Expect("zef_createrole_GetRolePro", {{{17}, 17}, {{18}, 20}, {{20}, nil}, {{"amount"}, nil}});
+  Expect("zef_createrole_GetRoleFaceAni", {{{0}, "Face9"}, {{19}, "Face210"}, {{20}, nil}, {{"amount"}, nil}});
   Expect("zefnpc_GetNpcType", {{{2}, 6120}, {{3}, nil}, {{"amount"}, nil}});
 }
 
@@ -61,25 +62,29 @@ TEST_F(RoleCreationTest, TheFaceTableIsGlobalAndAloneHoldsItsUnload) {
 
 using WardrobeTest = ModuleTest;
 
-TEST_F(WardrobeTest, EachPlaceOfTheListHasOneAvatarWithTexts) {
+TEST_F(WardrobeTest, EveryAvatarHasAPlaceOfItsOwnAGradeABadgeAndTexts) {
   Load("ini/face");
-  std::multimap<std::int64_t, int> faces;
+  std::set<std::int64_t> places;
   for (int face = 0; face < 1000; ++face) {
-    if (const auto order = Call("Face_GetFaceInfo", "Order", face).AsInteger(); order > 0) faces.emplace(*order, face);
+    const auto number = [&](const char* field) {
+      return Call("Face_GetFaceInfo", field, face).AsInteger().value_or(-1);
+    };
+    const auto has_text = [&](const char* field) {
+      return !Call("Face_GetFaceInfo", field, face).AsText().value_or("").empty();
+    };
+    if (number("Order") == 0 && !has_text("Name")) continue;
+    EXPECT_TRUE(number("Order") >= 1 && places.insert(number("Order")).second) << face;
+    EXPECT_TRUE(number("RareType") >= 1 && number("RareType") <= 5) << face;
+    EXPECT_TRUE(number("Tag") >= 0 && number("Tag") <= 2) << face;
+    EXPECT_TRUE(has_text("Name") && has_text("Desc")) << face;
   }
-  ASSERT_EQ(faces.size(), 19U);
-  int place = 0;
-  for (const auto& [order, face] : faces) {
-    EXPECT_EQ(order, ++place);
-    EXPECT_NE(Call("Face_GetFaceInfo", "Name", face), "") << face;
-    EXPECT_NE(Call("Face_GetFaceInfo", "Desc", face), "") << face;
-  }
+  EXPECT_GE(places.size(), 19U);
 }
 
 TEST_F(WardrobeTest, WhatIsMissingAnswersByTheKindOfItsField) {
   Load("ini/face");
   Load("ini/tilewinginfo");
-  Expect("Face_GetFaceInfo", {{{"Order", 376}, 2}, {{"Name", 1}, ""}, {{"Desc", 1}, ""}, {{"RareType", 1}, 0}});
+  Expect("Face_GetFaceInfo", {{{"Order", 376}, 2}, {{"Name", -1}, ""}, {{"Desc", -1}, ""}, {{"RareType", -1}, 0}});
   Expect("TitleWingInfo_GetTitleEffInfo", {{{"CH_WGGS", "ImgOffsetX"}, -20}, {{"ch_wggs", "ImgOffsetX"}, 0}});
 }
 

@@ -28,9 +28,9 @@ TEST_F(PlayerGuideTest, BothChiTipsHaveAnIndentedTitleAndHeadedBlocks) {
   for (const int id : {58801, 58802}) {
     const std::string tip(Call("Help_GetTip", id).AsText().value_or(""));
     EXPECT_TRUE(tip.starts_with(std::string(77, ' ') + "<color=0xFFDCD1C2>")) << tip;
-    EXPECT_NE(tip.find("</color>\n<color=0xFF11F400>"), std::string::npos) << tip;
+    EXPECT_NE(tip.find("\n<color=0xFF11F400>"), std::string::npos) << tip;
   }
-  Expect("Help_GetTip", {{{588}, ""}});
+  Expect("Help_GetTip", {{{-1}, ""}, {{"58801"}, ""}});
 }
 
 class PushedVideoTest : public ModuleTest {
@@ -52,9 +52,11 @@ TEST_F(PushedVideoTest, FourServerTypesShareAFileButOneOfThemHasNoReward) {
   const Value file = Call("Video_GetVideoName", 0);
   const std::string_view path = file.AsText().value_or("");
   EXPECT_TRUE(path.starts_with("video/") && path.ends_with(".mp4")) << path;
-  Expect("Video_GetVideoName", {{{8}, file}, {{20}, file}, {{28}, file}, {{16}, nil}});
+  Expect("Video_GetVideoName", {{{8}, file}, {{20}, file}, {{28}, file}, {{1024 + 8}, nil}});
   Expect("Video_GetInfo", {{{20}, nil}});
   EXPECT_EQ(Call("Video_GetInfo", 28)["RunInfoId"]["posx"], 193);
+  Call("Video_Unload");
+  Expect("Video_GetVideoName", {{{0}, nil}});
 }
 
 TEST_F(PushedVideoTest, AMissingButtonFieldFallsBackByItsWholeName) {

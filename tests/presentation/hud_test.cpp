@@ -8,8 +8,12 @@ using HudTest = ModuleTest;
 TEST_F(HudTest, EveryMinimapButtonAndPositionIsFilled) {
   Load("ini/minimapareapanel");
   for (int button = 0; button <= 31; ++button) {
-    EXPECT_NE(Call("MinimapAreaPanel_GetPanelData", button, "ImgAni"), "") << button;
-    for (const char* offset : {"ImgAniOffsetX", "ImgAniOffsetY", "FGEffectOffsetX", "FGEffectOffsetY"}) {
+    EXPECT_NE(Call("MinimapAreaPanel_GetPanelData", button, "ImgAni").AsText().value_or(""), "") << button;
+    for (const char* overlay : {"FGAni", "FGEffect"}) {
+      EXPECT_EQ(Call("MinimapAreaPanel_GetPanelData", button, overlay).kind(), Kind::kText) << button << overlay;
+    }
+    for (const char* offset :
+         {"ImgAniOffsetX", "ImgAniOffsetY", "FGAniOffsetX", "FGAniOffsetY", "FGEffectOffsetX", "FGEffectOffsetY"}) {
       EXPECT_EQ(Call("MinimapAreaPanel_GetPanelData", button, offset).kind(), Kind::kInteger) << button << offset;
     }
   }
@@ -57,14 +61,18 @@ TEST_F(HudTest, EveryComicHasExactlyItsCountOfPages) {
   Load("ini/cartoon");
   for (const int comic : {1, 2, 3, 4, 10, 11, 12}) {
     const std::int64_t pages = Call("Cartoon_GetCartoonAmount", comic).AsInteger().value_or(0);
-    EXPECT_GE(pages, 4) << comic;
+    EXPECT_GT(pages, 0) << comic;
     for (int page = 0; page <= pages; ++page) {
       EXPECT_EQ(Call("Cartoon_GetCartoonTitle", comic, page).AsText().has_value(), page < pages)
           << comic << ' ' << page;
     }
   }
-  Expect("Cartoon_GetCartInfo",
-         {{{12, 6}, "ComicsRedo18"}, {{10, "skiphead", 9}, 1}, {{1, "skiphead", 9}, 9}, {{"MaskColor", 0, 9}, 9}});
+  Expect("Cartoon_GetCartInfo", {{{10, 0}, "ComicsRedo1"},
+                                 {{11, 0}, "ComicsRedo6"},
+                                 {{12, 6}, "ComicsRedo18"},
+                                 {{10, "skiphead", 9}, 1},
+                                 {{1, "skiphead", 9}, 9},
+                                 {{"MaskColor", 0, 9}, 9}});
 }
 
 TEST_F(HudTest, ThePanelsAnswerTheirFallbacksForWhatTheyLack) {

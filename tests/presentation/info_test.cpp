@@ -31,6 +31,15 @@ TEST_F(GeneralSettingsTest, TheSkillRangeIsOneShortOfADistanceAboveOne) {
          {{{0, 0, 9, 6, 9}, 5}, {{0, 0, 9, 1, 9}, 1}, {{0, 0, 9, 0, 9}, 0}, {{0, 0, 9, "6", 9}, nil}});
 }
 
+TEST_F(GeneralSettingsTest, OnlyTheFourBodyLooksNeedChecking) {
+  Expect("Info_IsNeedCheckLook",
+         {{{4, true}, false}, {{5}, true}, {{6}, true}, {{7}, true}, {{8, false}, true}, {{9}, false}});
+}
+
+TEST_F(GeneralSettingsTest, ARebateSettingFallsBackToTheDefault) {
+  Expect("Info_GetRebateInfo", {{{"npcID", 9}, 24702}, {{"other", 9}, 9}, {{"other"}, nil}});
+}
+
 TEST_F(GeneralSettingsTest, TheRefreshCostHasAnUpperLimitOnly) {
   Expect("Info_GetRebateRefreshCost",
          {{{0}, 1}, {{28}, 29}, {{29}, 30}, {{30}, 30}, {{kLargest}, 30}, {{-5}, -4}, {{"1"}, nil}});
@@ -60,7 +69,7 @@ TEST(GeneralSettings, AKeyPathEndsAtItsFirstPlainValue) {
 }
 
 TEST_F(GeneralSettingsTest, QuestFilesMatchTheWholeServerType) {
-  Expect("Info_GetMissionIni", {{{16, 9}, "ini/QuestinfoPassionServer.ini"}, {{24, 9}, 9}});
+  Expect("Info_GetMissionIni", {{{16, 9}, "ini/QuestinfoPassionServer.ini"}, {{1024 + 16, 9}, 9}});
 }
 
 TEST_F(GeneralSettingsTest, TheSettingsPageIsTheDeployments) {

@@ -126,7 +126,7 @@ TEST_F(RoleModelTest, TheNewBodyShapeNeedsAMarkedClassAndANewCoat) {
   EXPECT_EQ(ini::RoleShowLook(classes, coats, 0, 5, 2000), 5);
 
   Load("ini/item");
-  Expect("Item_GetRoleShowLook", {{{0, 5, 9000}, 5}});
+  Expect("Item_GetRoleShowLook", {{{0, 5, 99000}, 5}});  // There is no class 99 to mark.
 }
 
 using OverheadWidgetTest = ModuleTest;
@@ -136,6 +136,12 @@ TEST_F(OverheadWidgetTest, OffsetsFallBackEachInItsOwnWay) {
   Expect("Player_GetStatusIconOffset", {{{"x", 0}, -70}, {{"x", 3}, 20}, {{"y", 3}, -100}, {{"z", 3}, 0}, {{"x"}, 0}});
   Expect("Player_GetNameOffset", {{{115, "y"}, 25}, {{115, "x"}, 0}});
   Expect("Player_GetWingOffsetZ", {{{8}, -32}, {{9}, nil}});
+}
+
+TEST_F(OverheadWidgetTest, TheSynflagAnswersASettingARowOrZero) {
+  Load("ini/player");
+  Expect("Player_GetSynflagInfo", {{{"OffsetY"}, -170}, {{3}, 0}, {{"BarColorNum"}, 0}});
+  EXPECT_EQ(Call("Player_GetSynflagInfo", 1)["Percent"], 20);
 }
 
 TEST_F(OverheadWidgetTest, ALifeColourNeedsMoreThanItsLimit) {

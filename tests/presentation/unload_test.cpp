@@ -71,7 +71,7 @@ TEST_F(PresentationUnloadTest, DroppedTablesAnswerTheirFallbacksAndTheOthersStay
       {"ini/uianirender",      "GetLevelUpInfo",          {"LiveTime"},             3000,                    nil},
       {"ini/uianirender",      "GetSlotJakpotInfo",       {"LiveTime"},             5000,                    5000},
       {"ini/thorhurt",         "GetNextHurtCount",        {0},                      5,                       nil},
-      {"ini/cartoon",          "GetCartoonAmount",        {4},                      4,                       nil},
+      {"ini/cartoon",          "GetCartoonAmount",        {1},                      5,                       nil},
       {"ini/quicktext",        "GetQuickText",            {"col"},                  2,                       nil},
       {"ini/msglinkconfig",    "GetClickLink",            {"show", "count"},        2,                       0},
       {"ini/msglinkconfig",    "GetLinkDataCount",        {},                       2,                       nil},
@@ -89,7 +89,6 @@ TEST_F(PresentationUnloadTest, DroppedTablesAnswerTheirFallbacksAndTheOthersStay
       {"ini/guidebubble",      "GetXuanBaoFuseInfo",      {1, "BindIDD", 9},        989,                     9},
       {"ini/guidebubble",      "GetGouYuUpgradeInfo",     {1, "BindIDD", 9},        1211,                    9},
       {"ini/newfuncopenbox",   "GetBoxInfo",              {1, "flytime"},           1000,                    1000},
-      {"ini/video",            "GetVideoName",            {0},                      "video/feature.mp4",     nil},
       {"ini/video",            "GetInfoId",               {0, "Item0"},             3304317,                 3304317},
       {"ini/sound",            "GetSoundName",            {"chat_privvate"},        "sound/holdem_beep.mp3", nil},
       {"ini/sound",            "GetTexasRemind",          {},                       5,                       5}};
