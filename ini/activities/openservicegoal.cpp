@@ -59,6 +59,7 @@ struct StarterGoal {
   int AmountOn(int day) const { return amount_on_day_one + daily_growth * (day - 1); }
 };
 
+constexpr int kFirstGoalId = 5001;
 constexpr int kLastStarterRow = 62;
 constexpr int kGoalsPerDay = 7;
 
@@ -74,7 +75,7 @@ constexpr StarterGoal kStarterGoals[kGoalsPerDay] = {
 // clang-format on
 
 int DayOfRow(int row) { return row / kGoalsPerDay + 1; }
-int GoalIdOfRow(int row) { return 5001 + row / kGoalsPerDay * 100 + row % kGoalsPerDay; }
+int GoalIdOfRow(int row) { return kFirstGoalId + row / kGoalsPerDay * 100 + row % kGoalsPerDay; }
 
 Table StarterRows() {
   return ByRule(10, kLastStarterRow, [](int row) {

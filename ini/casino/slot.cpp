@@ -10,16 +10,13 @@ namespace {
 
 enum Theme { kOwnStyle = 0, kPirate = 1, kEgyptian = 2, kThemeCount };
 
-// Turns a sheet with a line per field and a column per theme into a record per theme. A column that is all kNil gives
-// no record.
+// Turns a sheet with a line per field and a column per theme into a record per theme.
 Table ThemeColumns(std::initializer_list<KeyedRow<kThemeCount>> lines) {
-  Table themes;
-  for (int theme = 0; theme < kThemeCount; ++theme) {
+  return ByRule(0, kThemeCount - 1, [&](int theme) {
     Table record = Table::WithRoomFor(lines.size());
     for (const auto& line : lines) record.Set(line.key, line.cells[theme]);
-    if (!record.Fields().empty()) themes.Set(theme, record);
-  }
-  return themes;
+    return record;
+  });
 }
 
 Table QuickItem(int npc_id, const char* chip_value) {
@@ -210,7 +207,7 @@ struct Tables {
       {"LeftTimesY",             {                                -37,   kNil,     kNil}},
       {"LeftTimesFontColor",     {                         0xff7b4518,   kNil,     kNil}},
       {"LeftTimesFontSize",      {                                 28,   kNil,     kNil}}}) +
-      FillGaps(StarterScreens());
+      FillGaps(StarterScreens(), /*depth=*/2);
 
   // The lucky-time wheel, with an icon and an amount image for each of its eight prizes.
   Table MiniGameInfo = ThemeColumns({
@@ -275,7 +272,7 @@ struct Tables {
       {"Number7X",          {              kNil,   kNil,     kNil}},
       {"Number7Y",          {              kNil,   kNil,     kNil}},
       {"Number7AniSection", {              kNil,   kNil,     kNil}}}) +
-      FillGaps(StarterAmountImages(), /*depth=*/2) + FillGaps(StarterWheels());
+      FillGaps(StarterAmountImages(), /*depth=*/2) + FillGaps(StarterWheels(), /*depth=*/2);
 
   // The screen of past results. The first theme borrows the pirates' title and close button.
   Table ScoreInfo = ThemeColumns({

@@ -103,16 +103,16 @@ struct Tables {
   //        Records({"time", "target"}, {{1, {600, Records({"monster", "count"}, {{1, {5981, 10}}})}}}),
   //        Records({"star", "item"},   {{1, {1, 730001}}, {2, {3, 730002}}}),
   //        Records({"star", "item"},   {{1, {1, 730003}}})}}
-  Table T_Instatnce = Records({"New", "levelInfo", "prizeInfo", "prizeInfoPassion"}, {})
-                      + FillGaps(UnderEach({2, 11, 13, 16, 33, 52, 80, 81, 82, 94, 101, 135, 136, 137, 187, 188, 189,
-                                            190, 191, 226, 227, 228, 229}, {{"New", false}}), /*depth=*/2);
+  Table T_Instatnce = Records({"New", "levelInfo", "prizeInfo", "prizeInfoPassion"}, {}) +
+      FillGaps(UnderEach({2, 11, 13, 16, 33, 52, 80, 81, 82, 94, 101, 135, 136, 137, 187, 188, 189, 190, 191,
+                          226, 227, 228, 229}, {{"New", false}}), /*depth=*/2);
 
-  Table EquipResultData = Table{{"EffTime", 200},         // between two star effects, in milliseconds
-                                {"mask",    0x66000000}}  // the backdrop's colour
-                          // Class, first and last level, male and female.
-                          + Backgrounds({{1, 0,  2, "Settlement_YsNan", "Settlement_YsNv"},
-                                         {1, 3, 49, "Settlement_YsNan", kNil}})
-                          + FillGaps(StarterBackgrounds());
+  Table EquipResultData =
+      Table{{"EffTime", 200},           // between two star effects, in milliseconds
+            {"mask",    0x66000000}} +  // the backdrop's colour
+      //        class  levels  male               female
+      Backgrounds({{1, 0,  2, "Settlement_YsNan", "Settlement_YsNv"},
+                   {1, 3, 49, "Settlement_YsNan", kNil}}) + FillGaps(StarterBackgrounds());
 
   Table TipData = ResultPanels() + Table{{"MoneyIcon", "EquipmentCopy_GoldCoin"},   {"MoneyTip", "Silver: %d"},
                                          {"ExpIcon",   "EquipmentCopy_Experience"}, {"ExpTip",   "EXP: %d"}};

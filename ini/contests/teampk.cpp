@@ -20,19 +20,20 @@ constexpr Cell kCrossServerList = "OSTeamReward";
 // One place's prize: `ItemRow` items, counted from 1. Each is its type, its count and its gift flag.
 Table Items(std::initializer_list<PrizeItem> items) { return PrizeList("ItemRow", 1, items); }
 
-// Starter data: the prizes of `model` for the mass team PK's other bands and servers, and for the team PK's list,
-// whose name is a placeholder too.
-Table StarterPrizes(const Table& model) {
-  const Table places = {{10, model[10]}, {20, model[20]}, {30, model[30]}, {40, model[40]}};
-  const Table bands = UnderEach({100, 200, 300, 400}, places);
-  const Table lists = {{"PopTeamReward", bands}, {"TeamReward", bands}};
-  return ByServerKind({{"PopTeamReward", UnderEach({300, 400}, places)}, {"TeamReward", bands}}, lists, lists);
+// Starter data: the four prizes of `model` for the mass team PK's other bands and servers, for the cross-server list,
+// and for the team PK's list, whose name is a placeholder too.
+Table StarterBands(std::initializer_list<Cell> bands, const Table& model) {
+  return UnderEach(bands, {{10, model[10]}, {20, model[20]}, {30, model[30]}, {40, model[40]}});
 }
 
-// Starter data: the prizes of `model` for every band of the cross-server list.
+Table StarterPrizes(const Table& model) {
+  const Table bands = StarterBands({100, 200, 300, 400}, model);
+  const Table lists = {{"PopTeamReward", bands}, {"TeamReward", bands}};
+  return ByServerKind({{"PopTeamReward", StarterBands({300, 400}, model)}, {"TeamReward", bands}}, lists, lists);
+}
+
 Table StarterCrossServerPrizes(const Table& model) {
-  const Table places = {{10, model[10]}, {20, model[20]}, {30, model[30]}, {40, model[40]}};
-  return {{kCrossServerList, UnderEach({100, 200, 300, 400}, places)}};
+  return {{kCrossServerList, StarterBands({100, 200, 300, 400}, model)}};
 }
 
 // Starter data: the contests' names, and one place for all of them. NPC 0 opens no dialog.
@@ -61,10 +62,10 @@ struct Tables {
                                                {"AutoRunTarget", Table{}}}},
                            {"Fight",          {{"PopTeamReward", Table{}},
                                                {"AutoRunTarget", Table{}}}},
-                           {kCrossServerList, Table{}}}
-                     + FillGaps(StarterPrizes(MassTeamPrizes), /*depth=*/4)
-                     + FillGaps(StarterCrossServerPrizes(MassTeamPrizes), /*depth=*/3)
-                     + FillGaps(StarterTargets(), /*depth=*/3);
+                           {kCrossServerList, Table{}}} +
+                     FillGaps(StarterPrizes(MassTeamPrizes), /*depth=*/4) +
+                     FillGaps(StarterCrossServerPrizes(MassTeamPrizes), /*depth=*/3) +
+                     FillGaps(StarterTargets(), /*depth=*/3);
 
   // By bracket dialog.
   Table Color = Records(

@@ -110,8 +110,8 @@ struct Tables {
            Stage(  1000,   4999, "Invincible",    "Defeat 1000 heroes in the Capture the Flag Contest.",   1),
            Stage(  5000,   9999, "Surpassing",    "Defeat 5000 heroes in the Capture the Flag Contest.",   2),
            Stage( 10000,  99999, "Impressive",    "Defeat 10000 heroes in the Capture the Flag Contest.",  3),
-           Stage(100000, 100000, "Sage",          "Defeat 100000 heroes in the Capture the Flag Contest.", 4)})}}
-      + FillGaps(StarterAchievements());
+           Stage(100000, 100000, "Sage",          "Defeat 100000 heroes in the Capture the Flag Contest.", 4)})}} +
+      FillGaps(StarterAchievements());
 };
 // clang-format on
 

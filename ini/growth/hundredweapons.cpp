@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "frame/fraction.h"
 #include "frame/gbk.h"
 #include "frame/module.h"
 #include "ini/effect_word.h"
@@ -274,7 +275,7 @@ Cell EntryButton(Cell images, Cell weapons) {
 // A full turn is taken as 6.28, so one up-and-down lasts a little longer than moveTime.
 void MoveFloatingWeapons(Table& animation, Cell time) {
   const auto angle = (time / animation["moveTime"] * 6.28).AsFraction();
-  if (!angle || !std::isfinite(*angle)) return;
+  if (!angle || !IsFinite(*angle)) return;
   animation.Set("moveX", 0);
   animation.Set("moveY", Floor(animation["moveLength"] * std::sin(*angle)));
 }

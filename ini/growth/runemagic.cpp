@@ -11,7 +11,7 @@ Table CounterattackLevels(Cell words) {
   Table levels;
   for (const auto& [type, bonus] : cap.Fields()) {
     const Value desc =
-        Concat("For~the~", words["class"], "~class:~raises~the~counterattack~chance~to~20%~and~the~", "damage~cap~by~",
+        Concat("For~the~", words["class"], "~class:~raises~the~counterattack~chance~to~20%~and~the~damage~cap~by~",
                bonus, "~(requires~the~", words["path"], "~rebirth~path~and~the~", words["skill"], "~skill).");
     levels.Set(type, {{"name", words["name"]}, {"desc", desc}});
   }

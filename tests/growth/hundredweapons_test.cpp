@@ -36,10 +36,18 @@ TEST(WeaponAttributeScore, TheFirstRowThatHoldsTheValueDecidesElseTheLast) {
 }
 
 TEST_F(HundredWeaponsTest, ALookLevelEndsJustBelowItsLimit) {
-  Expect(
-      "HundredWeapons_GetEffectLevByScore",
-      {{{-1}, 0}, {{1499}, 0}, {{1500}, 1}, {{14899}, 3}, {{14900}, 4}, {{150000}, 4}, {{"1500"}, nil}, {{kNaN}, nil}});
-  Expect("HundredWeapons_GetNextEffLevScore", {{{1500}, 5000}, {{99899}, 99900}, {{99900}, 0}, {{"1500"}, 0}});
+  Expect("HundredWeapons_GetEffectLevByScore",
+         {{{-1}, 0}, {{1499}, 0}, {{1500}, 1}, {{14899}, 3}, {{14900}, 4}, {{"1500"}, nil}, {{kNaN}, nil}});
+  Expect("HundredWeapons_GetNextEffLevScore", {{{1500}, 5000}, {{99899}, 99900}, {{"1500"}, 0}});
+
+  // From the last limit on there is no next one, and the level stays the last.
+  Value limit = 99900;
+  while (Call("HundredWeapons_GetNextEffLevScore", limit).AsInteger() > limit.AsInteger()) {
+    limit = Call("HundredWeapons_GetNextEffLevScore", limit);
+  }
+  const Value last_level = Call("HundredWeapons_GetEffectLevByScore", Cell(limit) - 1);
+  Expect("HundredWeapons_GetNextEffLevScore", {{{limit}, 0}});
+  Expect("HundredWeapons_GetEffectLevByScore", {{{limit}, last_level}, {{kLargest}, last_level}});
 }
 
 TEST_F(HundredWeaponsTest, EveryKindOnTheScreenHasARankingAndAPlacedLookAtEveryLevel) {
