@@ -45,6 +45,20 @@ Cell Round(Cell number, Rounding rounding) {
   return fraction ? Cell(rounding(*fraction)).AsInteger() : kNil;
 }
 
+// Out of line, which keeps the usual comparison of two integers short.
+[[gnu::noinline]] std::partial_ordering CompareAnyKinds(Cell a, Cell b) {
+  const auto x = a.AsInteger();
+  const auto y = b.AsInteger();
+  if (x && y) return *x <=> *y;
+  const auto left = ToDouble(a);
+  const auto right = ToDouble(b);
+  if (!left || !right) return std::partial_ordering::unordered;
+  const std::partial_ordering order = *left <=> *right;
+  // The largest integers round up to the fraction 2^63, which is still greater than any of them.
+  if (std::is_eq(order) && (x || y)) return x ? std::partial_ordering::less : std::partial_ordering::greater;
+  return order;
+}
+
 }  // namespace
 
 Cell Cell::IfNumber() const noexcept {
@@ -85,16 +99,8 @@ Cell Cell::Remainder(Cell a, Cell b) noexcept {
 }
 
 std::partial_ordering Cell::Compare(Cell a, Cell b) noexcept {
-  const auto x = a.AsInteger();
-  const auto y = b.AsInteger();
-  if (x && y) return *x <=> *y;
-  const auto left = ToDouble(a);
-  const auto right = ToDouble(b);
-  if (!left || !right) return std::partial_ordering::unordered;
-  const std::partial_ordering order = *left <=> *right;
-  // The largest integers round up to the fraction 2^63, which is still greater than any of them.
-  if (std::is_eq(order) && (x || y)) return x ? std::partial_ordering::less : std::partial_ordering::greater;
-  return order;
+  if (a.kind() != Kind::kInteger || b.kind() != Kind::kInteger) return CompareAnyKinds(a, b);
+  return a.AsInteger() <=> b.AsInteger();
 }
 
 Cell Floor(Cell number) noexcept {
