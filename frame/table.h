@@ -125,6 +125,16 @@ Table Records(const Cell (&columns)[kColumns],
   return sheet;
 }
 
+// The same for rows that are numbered from `first`, with how many they are under `count_field`.
+template <std::size_t kColumns>
+Table CountedRecords(Cell count_field, const Cell (&columns)[kColumns], std::int64_t first,
+                     std::type_identity_t<std::initializer_list<PlainRow<kColumns>>> rows) noexcept {
+  Table sheet = Table::WithRoomFor(rows.size() + 1);
+  sheet.Set(count_field, rows.size());
+  for (const auto& row : rows) sheet.Set(first++, RecordOf(columns, row.cells));
+  return sheet;
+}
+
 // Adds one slot's cells to `record`, each under its column's name followed by `number`.
 void SetNumberedFields(Table& record, std::span<const Cell> columns, std::int64_t number,
                        const Literal* cells) noexcept;

@@ -35,11 +35,7 @@ Table Display(Cell condition, const Literal& text, Cell gui, const Table& reward
 
 // One day of the login gift. Each item is its type, how many, and the gift flag.
 Table GiftDay(std::initializer_list<PlainRow<3>> items) {
-  constexpr Cell kColumns[] = {"TypeID", "Overlay", "GiftValue"};
-  Table day = {{"AwardEffect", "7daygift"}, {"AwardNum", items.size()}};
-  int number = 0;
-  for (const auto& item : items) day.Set(number++, RecordOf(kColumns, item.cells));
-  return day;
+  return Table{{"AwardEffect", "7daygift"}} + CountedRecords("AwardNum", {"TypeID", "Overlay", "GiftValue"}, 0, items);
 }
 
 // Starter data: the display name of the blade in treasure row 2.

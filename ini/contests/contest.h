@@ -42,11 +42,7 @@ using PrizeItem = PlainRow<3>;
 
 // The items under the numbers from `first`, and how many they are under `count_field`.
 inline Table PrizeList(const char* count_field, int first, std::initializer_list<PrizeItem> items) {
-  static constexpr Cell kColumns[] = {"IdItem", "Num", "Monopoly"};
-  Table list = Table::WithRoomFor(items.size() + 1);
-  list.Set(count_field, items.size());
-  for (const PrizeItem& item : items) list.Set(first++, RecordOf(kColumns, item.cells));
-  return list;
+  return CountedRecords(count_field, {"IdItem", "Num", "Monopoly"}, first, items);
 }
 
 // Where path-finding takes a player to sign up: a map, a cell on it and the NPC to talk to.
