@@ -6,40 +6,6 @@
 namespace gamecfg::ini {
 namespace {
 
-// clang-format off
-// The pools go through the stages twice. "value" is the total that a pool shows, "cost" the price of one draw.
-Table Pools() {
-  return Records(
-           {"drawid", "value", "cost", "curstage", "maxstage"},
-      {{0, {   30002,    1320,    123,          1,          3}},
-       {1, {   30003,    2480,    243,          2,          3}},
-       {2, {   30004,    3560,    483,          3,          3}},
-       {3, {   30005,    1320,    123,          1,          3}},
-       {4, {   30006,    2480,    243,          2,          3}},
-       {5, {   30007,    3560,    483,          3,          3}}});
-}
-
-// By cell: the prize's item type in the stages 1, 2 and 3, and a mark where it changes from stage to stage.
-Table Ring() {
-  return Records(
-            {      1,       2,       3, "mark"},
-      {{ 1, {3321063, 3321063, 3321063,      0}},
-       { 2, {3321064, 3321064, 3321064,      0}},
-       { 3, {3320541, 3320542, 3320543,      1}},
-       { 4, {3321065, 3321065, 3321065,      0}},
-       { 5, {3321063, 3321063, 3321063,      0}},
-       { 6, {3320720, 3320544, 3320545,      1}},
-       { 7, {3321064, 3321064, 3321064,      0}},
-       { 8, {3321065, 3321065, 3321065,      0}},
-       { 9, {4200004, 4200005, 4200006,      1}},
-       {10, {3321063, 3321063, 3321063,      0}},
-       {11, {3321064, 3321064, 3321064,      0}},
-       {12, {4200004, 4200005, 4200006,      1}},
-       {13, {3321065, 3321065, 3321065,      0}},
-       {14, {4200004, 4200005, 4200006,      1}}});
-}
-// clang-format on
-
 // One column of the ring, by cell.
 Table Column(const Table& ring, Cell column) {
   Table cells = Table::WithRoomFor(ring.Fields().size());
@@ -63,6 +29,34 @@ Table MarksByDrawId(const Table& pools, const Table& ring) {
 
 // clang-format off
 struct Tables {
+  // The pools go through the stages twice. "value" is the total that a pool shows, "cost" the price of one draw.
+  Table Pools = Records(
+           {"drawid", "value", "cost", "curstage", "maxstage"},
+      {{0, {   30002,    1320,    123,          1,          3}},
+       {1, {   30003,    2480,    243,          2,          3}},
+       {2, {   30004,    3560,    483,          3,          3}},
+       {3, {   30005,    1320,    123,          1,          3}},
+       {4, {   30006,    2480,    243,          2,          3}},
+       {5, {   30007,    3560,    483,          3,          3}}});
+
+  // By cell: the prize's item type in the stages 1, 2 and 3, and a mark where it changes from stage to stage.
+  Table Ring = Records(
+            {      1,       2,       3, "mark"},
+      {{ 1, {3321063, 3321063, 3321063,      0}},
+       { 2, {3321064, 3321064, 3321064,      0}},
+       { 3, {3320541, 3320542, 3320543,      1}},
+       { 4, {3321065, 3321065, 3321065,      0}},
+       { 5, {3321063, 3321063, 3321063,      0}},
+       { 6, {3320720, 3320544, 3320545,      1}},
+       { 7, {3321064, 3321064, 3321064,      0}},
+       { 8, {3321065, 3321065, 3321065,      0}},
+       { 9, {4200004, 4200005, 4200006,      1}},
+       {10, {3321063, 3321063, 3321063,      0}},
+       {11, {3321064, 3321064, 3321064,      0}},
+       {12, {4200004, 4200005, 4200006,      1}},
+       {13, {3321065, 3321065, 3321065,      0}},
+       {14, {4200004, 4200005, 4200006,      1}}});
+
   Table LuckDrawItem = Table{{"circles",       4},     // full laps before the light goes on to the drawn cell
                              {"slowindex",     6},     // cells that remain when it slows down
                              {"quickspeed",    100},   // milliseconds a jump
@@ -71,10 +65,10 @@ struct Tables {
                              {"levlimit",      15},    // the character level from which the draw button shows
                              {"delayclosedlg", 3000},  // milliseconds from the stop until the window closes
                              {"num",           6}} +   // pools
-                       WithPrizes(Pools(), Ring());
+                       WithPrizes(Pools, Ring);
 
   // By draw id and cell.
-  Table LuckDrawItemMark = MarksByDrawId(Pools(), Ring());
+  Table LuckDrawItemMark = MarksByDrawId(Pools, Ring);
 
   // In pixels, clockwise from the top-left corner. The steps are not all of one size.
   Table LuckDrawEffectPos = Records(
@@ -109,7 +103,7 @@ void LuckDraw(Module& module) {
   module.Publish("GetEffectPos", [&](Arg position, Arg axis, Arg fallback) {
     return t.LuckDrawEffectPos[position][axis].Or(fallback);
   });
-  module.Publish("Unload", [&] { Drop(t.LuckDrawItem, t.LuckDrawItemMark, t.LuckDrawEffectPos); });
+  module.Publish("Unload", [&] { Drop(t.Pools, t.Ring, t.LuckDrawItem, t.LuckDrawItemMark, t.LuckDrawEffectPos); });
 }
 
 }  // namespace gamecfg::ini

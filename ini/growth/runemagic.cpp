@@ -45,7 +45,7 @@ void RuneMagic(Module& module) {
   auto& t = module.Own<Tables>();
   module.Publish("GetStatusInfo",
                  [&](Arg skill, Arg field, Arg fallback) { return t.RuneStatusSkill[skill][field].Or(fallback); });
-  module.Publish("Unload", [&] { Drop(t.RuneStatusSkill); });
+  module.Publish("Unload", [&] { Drop(t.CounterattackWords, t.RuneStatusSkill); });
 }
 
 }  // namespace gamecfg::ini
