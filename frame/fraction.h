@@ -4,8 +4,8 @@
 // - through its own compile line, where CMakeLists.txt overrides them and the check below refuses them;
 // - through inline functions such as std::isnan, of which the linker may keep the client's copy. So the tests here read
 //   the bits, and the public headers compare no fractions;
-// - through the processor, which such a program sets to take the tiniest fractions for zero. Operation::Run undoes
-// that.
+// - through the processor, which such a program sets to take the tiniest fractions for zero. Operation::Run
+//   suspends that mode.
 #pragma once
 
 #if defined(__FAST_MATH__) || defined(__RECIPROCAL_MATH__) || defined(__ASSOCIATIVE_MATH__) || __FINITE_MATH_ONLY__
@@ -20,9 +20,10 @@ namespace gamecfg {
 
 // A fraction's bits without its sign. They have the order of the magnitudes, and every NaN lies beyond infinity.
 inline std::uint64_t MagnitudeBits(double fraction) noexcept {
+  constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
   std::uint64_t bits = 0;
   std::memcpy(&bits, &fraction, sizeof bits);
-  return bits << 1 >> 1;
+  return bits & ~kSignBit;
 }
 
 inline constexpr std::uint64_t kInfinityBits = 0x7FF0000000000000;

@@ -60,7 +60,7 @@ inline Record::Field& Record::FieldAt(Slot slot) const noexcept {
 template <typename Key>
 Record::Slot& Record::SlotOf(const Record& self, ValueView key) noexcept {
   Slot* const slots = self.first_slot();
-  std::size_t place = std::uint32_t((Key::Hash(key) >> 32) * self.slot_count_ >> 32);
+  std::size_t place = static_cast<std::uint32_t>((Key::Hash(key) >> 32) * self.slot_count_ >> 32);
   while (slots[place] != 0 && !Key::Matches(self.FieldAt(slots[place]).key, key)) {
     if (++place == self.slot_count_) place = 0;
   }

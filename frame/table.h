@@ -77,7 +77,7 @@ Table Merge(ValueView left, ValueView right) noexcept;
 inline Table operator+(const Table& left, const Table& right) noexcept { return Merge(left, right); }
 
 // `sheet + FillGaps(rows)` adds only what the sheet lacks, on whichever side of the + it is written. All starter data
-// and all defaults join their sheet this way.
+// joins its sheet this way, and so may a row's defaults.
 //
 // A row of the sheet's own stands whole. Where the gaps lie further in, `depth` is the number of keys that lead to one:
 // 2 fills the missing cells of rows, or the missing rows of a table of sheets.
