@@ -162,6 +162,7 @@ void ChangeGoal(Module& module) {
                  [](Arg activity_type, Arg event_type) { return IndexType(activity_type, event_type); });
   module.Publish("GetChangeID", [](Arg index_type, Arg goal_number) { return GoalId(index_type, goal_number); });
   module.Publish("GetChangeActiveType", [] { return ChangeActiveType; });
+  // Nothing stands behind it, so it keeps all five tables.
   module.PublishWithNothingBehind("Unload");
 }
 

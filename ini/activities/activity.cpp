@@ -159,6 +159,7 @@ void Activity(Module& module) {
   module.Publish("GetWonderfulBtnGUI",
                  [&](Arg row, Arg rectangle, Arg field) { return t.Wonderful[row][rectangle][field].IfSet().Or(0); });
   module.Publish("GetOtherInfo", [&](Arg key) { return t.Other[key].IfSet().Or(key == "NewEffect" ? kNil : 0); });
+  // Nothing stands behind it, so it keeps all four tables.
   module.PublishWithNothingBehind("Unload");
 }
 

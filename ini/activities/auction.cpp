@@ -74,6 +74,7 @@ void Auction(Module& module) {
   module.Publish("IsShowFreeIcon", [&](Arg auction_class) { return t.FreeIcon[auction_class]; });
   module.Publish("GetCollectAni", [&](Arg auction_class) { return CollectAni(t.Collect, auction_class); });
   module.PublishGlobalOnly("Auction_GetAutoTradeInfo", [&](Arg setting) { return t.AutoTradeInfo[setting]; });
+  // Keeps AutoTradeInfo.
   module.Publish("Unload", [&] { Drop(t.ClassToItemType, t.IsQueryMinPrice, t.CrossIcon, t.Collect, t.FreeIcon); });
 }
 

@@ -116,6 +116,7 @@ void BattlePass(Module& module) {
   });
   module.Publish("GetShopEMoneySingleInfo", [&](Arg key) { return t.ShopEMoneyInfo[key].IfSet().Or(0); });
   module.Publish("GetRankAward", [&](Arg place, Arg fallback) { return t.RankAward[place].Or(fallback); });
+  // Nothing stands behind it, so it keeps all four tables.
   module.PublishWithNothingBehind("Unload");
 }
 

@@ -58,6 +58,7 @@ void ChuXiaoShop(Module& module) {
   module.Publish("GetInfoNum", [&](Arg pack, Arg field, Arg key, Arg inner_key) {
     return t.ChuXiaoShopInfo[pack][field][key][inner_key];
   });
+  // Keeps ChuXiaoShopSet.
   module.Publish("Unload", [&] { Drop(t.ChuXiaoShopInfo); });
 }
 

@@ -100,6 +100,7 @@ void DevilsNight(Module& module) {
   module.Publish("GetBeanFlyEffect", [&](Arg bean_count) { return BeanEffect(t, bean_count, "flight"); });
   module.Publish("GetRandomNum", [&] { return module.host().Random(-50, 50); });
   module.Publish("GetRandomPos", [&] { return module.host().Random(-80, 80); });
+  // Keeps GroupInfo, BeanInfo, EffectInfo, AwardInfo and BeanEffects.
   module.Publish("Unload", [&] { Drop(t.HeroInfo, t.MonsterInfo); });
 }
 

@@ -31,6 +31,7 @@ void DragonSoulShop(Module& module) {
   module.Publish("GetDragonSoulShopInfo", [&](Arg passion_index, Arg row, Arg field, Arg fallback) {
     return Sellers(t, passion_index)[row][field].Or(fallback);
   });
+  // Keeps DragonSoulShopInfo and PassionDragonSoulShopInfo.
   module.Publish("Unload", [] {});
 }
 

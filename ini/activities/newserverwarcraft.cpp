@@ -81,6 +81,7 @@ void NewServerWarcraft(Module& module) {
   module.Publish("GetRankInfo", [&](Arg board_type, Arg group, Arg place, Arg field, Arg fallback) {
     return RankingPrizeTable(t.Boards, board_type, IsNewServer(module))[group][place][field].Or(fallback);
   });
+  // Keeps RankEffect, RankAni and OpenServerType.
   module.Publish("Unload", [&] { Drop(t.ActivityTime, t.Boards); });
   module.Publish("GetRankEffect", [&](Arg board_type) { return t.RankEffect[board_type]; });
   module.Publish("GetRankAni", [&](Arg board_type) { return t.RankAni[board_type]; });

@@ -201,6 +201,7 @@ void OpenServiceGoal(Module& module) {
                  [&] { return t.OpenServiceGoalTreasureData["Treasure"].IfSet().Or(0); });
   module.Publish("GetOpenServiceGoalTime",
                  [&](Arg server_type) { return t.OpenServiceGoalTime[server_type].IfSet().Or(""); });
+  // Nothing stands behind it, so it keeps all six tables.
   module.PublishWithNothingBehind("Unload");
   module.Publish("GetOpenServiceGoalShowInfoTrack", [&](Arg goal_id, Arg field, Arg server_type) {
     return OpeningGoalTrack(t.OpenServiceGoalShow, goal_id, field, server_type);

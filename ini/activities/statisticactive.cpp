@@ -38,6 +38,7 @@ void StatisticActive(Module& module) {
   module.Publish("GetRebateDigit", [&](Arg key) { return t.RebateDigit[key]; });
   module.Publish("GetActiveData", [&](Arg activity_id, Arg key) { return t.ActiveData[activity_id][key]; });
   module.Publish("GetActiveTypeId", [&](Arg activity_type) { return t.ActiveTypeId[activity_type]; });
+  // Keeps RebateDigit.
   module.Publish("Unload", [&] { Drop(t.ActiveData, t.ActiveTypeId); });
 }
 

@@ -247,6 +247,8 @@ void BlackJack(Module& module) {
   module.Publish("GetPokerInterval", [&] { return t.PokerPosition["Interval"]; });
   module.Publish("GetEffectTime", [] { return 3; });
   module.Publish("GetResultTime", [] { return 5; });
+  // Keeps CardAni, CardPos, BetInfo, PlayerInfoPos, PlayerInfoPosOffset, ChipAni, PointTypeAni, ActiveEffect,
+  // ActiveEmotion, NpcTableDealer and PokerPosition.
   module.Publish("Unload", [&] { Drop(t.TableModel, t.Sofa, t.Player, t.Dealer, t.NpcTableInfo); });
 }
 

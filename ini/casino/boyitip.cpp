@@ -107,6 +107,8 @@ void BoYiTip(Module& module) {
   module.Publish("GetSepX", [] { return 20; });              // between the digits of a level above 100
   module.Publish("GetOffsetX", [] { return 10; });           // for a level of three digits
   module.Publish("GetBoYiMinLevel", [] { return 5; });
+  // Withdraws every global name but BoYiTip_GetBoYiMinLevel, its own too, and keeps all three tables. The ModuleTable
+  // still answers.
   module.Publish("Unload", [&] { module.WithdrawAllBut({"BoYiTip_GetBoYiMinLevel"}); });
 }
 

@@ -129,6 +129,7 @@ Cell SocialWindowPos(const Tables& t, Cell window, Cell axis) {
   return position.IsNil() ? 0 : position[axis];
 }
 
+// Keeps SocialPos and Chat.
 void Unload(Tables& t) {
   Drop(t.Card, t.CardPool, t.CardScale, t.CardSimpleObjID, t.Effect, t.NpcTableInfo, t.Player, t.Result, t.Settlement,
        t.Sofa, t.TableModel);

@@ -141,6 +141,7 @@ Cell PropDialogInfo(const Tables& t, Cell dialog_id, Cell item, Cell field) {
   return field.IsOneOf({"Count", "HSpace", "VSpace"}) ? dialog[field] : dialog[item][field];
 }
 
+// Keeps TexasTableServerName.
 void Unload(Tables& t) {
   Drop(t.TexasNormalTable, t.TexasCrazyTable, t.TexasBoardInfo, t.TexasBoardClock, t.Bounce, t.InviteDialogPos,
        t.PropMotion, t.PropDialogPos, t.PropType, t.PropUI, t.SeatRotateAngle);

@@ -128,6 +128,7 @@ Cell AwardGroup(const Tables& t, Cell contest, Cell level, Cell battle_power) {
   return ListHolds(t.UseBattlePK, contest) ? BattlePowerBand(battle_power) : LevelBand(level);
 }
 
+// Keeps Award, AwardTips, T_Title_Ani and T_Act2Index.
 void Unload(Tables& t) {
   Drop(t.CompetitiveWeekInfo, t.AttendAwardPos, t.UseBattlePK, t.WarFlagNpc, t.CrossWarFlagNpc);
 }

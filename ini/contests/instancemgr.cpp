@@ -216,6 +216,7 @@ void InstanceMgr(Module& module) {
                  [&](Arg key, Arg index, Arg fallback) { return t.T_InstanceReference[key][index].Or(fallback); });
   module.Publish("GetInterFaceConfig",
                  [&](Arg index, Arg key) { return t.T_InstanceInterFaceConfig[index][key].Or(""); });
+  // Keeps EquipResultData, TipData, T_InstanceTrackConfig, T_InstanceReference and T_InstanceInterFaceConfig.
   module.Publish("Unload", [&] { Drop(t.T_Instatnce); });
 }
 

@@ -158,6 +158,7 @@ void WarFlag(Module& module) {
   module.Publish("GetEffectData",
                  [&](Arg notice, Arg field) { return t.EffectData[notice][field].OrEmptyFor(field, {"name"}); });
   module.Publish("GetEffectIndex", [&](Arg skill_id) { return NoticeOfSkill(t.EffectData, skill_id).Or(-1); });
+  // Nothing stands behind it, so it keeps all four tables.
   module.PublishWithNothingBehind("Unload");
 }
 

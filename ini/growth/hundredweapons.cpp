@@ -285,6 +285,7 @@ Cell DraggedAngle(Cell start_angle, Cell start_x, Cell x) {
   return Ceil((start_angle + (x - start_x) * 180 / 80) % 360);
 }
 
+// Keeps WeaponEffect, RankingList, DlgOpen, SkillType, SkillRecommend, RankingListInfo, SelctWeaponEffect and TipsInfo.
 void Unload(Tables& t, State& state) {
   Drop(t.HundredWeapons_Weapon_Info, t.HundredWeapons_BaseInfo, t.hundredweapons_score, t.WeaponEffectLev,
        t.WeaponProfEffect, t.HundredWeapons_Dlg_Info, t.Main_Btn_Ani, t.DummyInfo, state.HW_Animate);

@@ -88,6 +88,7 @@ void Jabali(Module& module) {
   module.Publish("GetJabaliLookFaceMount", [&](Arg key) { return t.JabaliLookFace[key]; });
   module.Publish("GetJabaliAttrData", [&](Arg key) { return t.JabaliAttr[key]; });
   module.Publish("GetJabaliHurtShow", [&](Arg key) { return t.JabaliHurtShow[key]; });
+  // Keeps ViceItemExp, TierTopStar and JabaliAttr.
   module.PublishInTableOnly("Unload", [&] { Drop(t.ViceItem, t.UpgradeShow, t.JabaliLookFace, t.JabaliHurtShow); });
 }
 

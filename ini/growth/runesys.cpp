@@ -186,6 +186,8 @@ void RuneSys(Module& module) {
   module.Publish("GetOtherMainFullEffectPos",
                  [&](Arg effect, Arg axis) { return WholeBoardPos(t.OtherMainEffectPos, effect)[axis]; });
 
+  // Keeps RuneEffect, ResolveData, RuneFireSkill, RuneRedData, RuneBlueData, RuneYellowData, Wardrobe, ConnectEffect,
+  // EffectPos and OtherMainEffectPos.
   module.Publish("Unload", [&] { Drop(t.RuneBag, t.RuneEquip, t.LifeReplyFullEffOffset, t.RuneEffInfo); });
 }
 

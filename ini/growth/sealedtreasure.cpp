@@ -219,6 +219,7 @@ void SealedTreasure(Module& module) {
                  [&](Arg /*charm*/, Arg count, Arg palace) { return t.tSealTreasure_Lucky[palace][count].Or("0"); });
   module.Publish("GetSealCursorName", [&](Arg count) { return t.Cursor[count]; });
   module.Publish("GetSealDamageRandom", [] { return kDamageTextVariants; });
+  // Keeps every table but LuckPage.
   module.Publish("Unload", [&] { Drop(t.LuckPage); });
 }
 

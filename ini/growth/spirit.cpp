@@ -119,6 +119,7 @@ void Spirit(Module& module) {
   module.Publish("GetEffectByQLTotalLevel",
                  [&](Arg total_level) { return AuraEffect(t.QLTotalLevelEffectInfo, total_level).Or(""); });
   module.Publish("GetQLEffectMinLev", [&] { return LowestAuraLevel(t.QLTotalLevelEffectInfo); });
+  // Keeps SpiritTipsInfo, EffectOffset and QLTotalLevelEffectInfo.
   module.PublishInTableOnly("Unload", [&] { Drop(t.SpiritTypeID, t.UpRankInfo, t.UpRankInfoEx, t.DlgInfo); });
 }
 

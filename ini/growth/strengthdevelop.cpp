@@ -121,6 +121,7 @@ void StrengthDevelop(Module& module) {
   module.Publish("GetIconAni", [&](Arg category, Arg fallback) { return t.IconAni[category].Or(fallback); });
   module.Publish("GetRateAni", [&](Arg rate, Arg fallback) { return t.RateAni[rate].Or(fallback); });
   module.Publish("GetTopScore", [] { return kTopScore; });
+  // Keeps IconAni and SelfRate.
   module.Publish("Unload", [&] { Drop(t.RateAni, t.ProgressGrade, t.RateGrade, t.AdviseLimit, t.RateAdvise); });
   module.PublishWithNothingBehind("GetCurAdviseRate");
   module.PublishWithNothingBehind("GetRecommend");

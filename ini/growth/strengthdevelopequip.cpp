@@ -68,6 +68,7 @@ void StrengthDevelopEquip(Module& module) {
   module.Publish("GetEquipDetailLevMax", [&](Arg category) { return t.EquipDetailScore[category]["LevMax"]; });
   module.Publish("GetEquipDetailTitle", [&](Arg category) { return t.EquipDetailScore[category]["TitleAni"]; });
   module.Publish("GetEquipReduceLevMax", [&](Arg position) { return t.EquipReduceLevMax[position]; });
+  // Keeps EquipReduceLevMax.
   module.Publish("Unload", [&] { Drop(t.EquipDetailPosition, t.EquipDetailScore); });
 }
 

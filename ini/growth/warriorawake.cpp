@@ -24,6 +24,7 @@ void WarriorAwake(Module& module) {
   auto& t = module.Own<Tables>();
   module.Publish("GetAwakeInfo", [&](Arg field) { return t.AwakeInfo[field]; });
   module.Publish("GetNewSkillInfo", [&](Arg field) { return t.NewSkill[field]; });
+  // Keeps NewSkill.
   module.Publish("Unload", [&] { Drop(t.AwakeInfo); });
 }
 

@@ -166,6 +166,7 @@ Cell ScoreTip(Cell tip, Cell score_or_field) {
   return score_or_field.IsNumber() ? ArtifactScoreTier(tip, score_or_field) : tip[score_or_field];
 }
 
+// Keeps XuanBaoNameColor, SpecialSign, XuanBaoBindInfo, XuanBaoRepairInfo and LevelStart.
 void Unload(Tables& t) {
   Drop(t.FuseCost, t.XuanBaoScoreTip, t.XuanBaoFuseInfo, t.XuanBaoAffixInfo, t.XuanBaoResolve, t.XuanBaoAttriColor,
        t.XuanBaoScoreGradeStep, t.XuanBaoLimitAttri, t.XuanBaoEff, t.XuanBaoOffset);

@@ -24,6 +24,7 @@ void ActionTransition(Module& module) {
   auto& t = module.Own<Tables>();
   module.Publish("GetActionTransitionTime",
                  [&](Arg to_action, Arg from_action) { return t.BlendTime[from_action][to_action].Or(0); });
+  // Keeps BlendTime.
   module.Publish("Unload", [] {});
 }
 

@@ -22,6 +22,7 @@ void ArrowObj(Module& module) {
   module.Publish("GetDelay", [&](Arg right_id) { return t.DelaySwitch[Truncate(right_id / 1000)].Or(kDefaultDelay); });
   module.Publish("GetOffsetZ", [] { return kFlightHeight; });
   module.Publish("GetSpeed", [] { return kSpeed; });
+  // Withdraws every global name, its own too, and keeps DelaySwitch. The ModuleTable still answers.
   module.Publish("Unload", [&] { module.WithdrawAll(); });
 }
 

@@ -57,6 +57,7 @@ void C3DMapEffect(Module& module) {
   auto& t = module.Own<Tables>();
   module.Publish("GetSize",
                  [&](Arg effect, Arg axis) { return t.Size[effect][axis].Or(axis == "r" ? kDefaultRadius : 0); });
+  // Withdraws every global name, its own too, and keeps Size. The ModuleTable still answers.
   module.Publish("Unload", [&] { module.WithdrawAll(); });
 }
 

@@ -18,6 +18,7 @@ void Camera(Module& module) {
   module.Publish("GetDvEx", [] { return kClipMargin; });
   module.Publish("GetBVPDu", [](Arg clip_size) { return clip_size * kViewportPerClipRegion; });
   module.Publish("GetBVPDv", [](Arg clip_size) { return clip_size * kViewportPerClipRegion; });
+  // Withdraws every global name, its own too. The ModuleTable still answers.
   module.Publish("Unload", [&] { module.WithdrawAll(); });
 }
 

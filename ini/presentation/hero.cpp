@@ -35,6 +35,7 @@ void Hero(Module& module) {
   auto& t = module.Own<Tables>();
   module.Publish("GetScreenEffectOffset",
                  [&](Arg effect, Arg axis, Arg scale) { return Shift(t.Offset[effect][axis], scale); });
+  // Withdraws every global name, its own too, and keeps Offset. The ModuleTable still answers.
   module.Publish("Unload", [&] { module.WithdrawAll(); });
 }
 

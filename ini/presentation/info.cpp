@@ -160,6 +160,7 @@ void Info(Module& module) {
   module.Publish("GetTextGuidClickFitstEff", [] { return "dzpk_xsjcgq"; });
   module.Publish("GetSetupWeb", [&] { return t.SetupWeb; });
 
+  // Keeps SetupWeb, Chat, GoldCfg, MpcGoodsInfo and TexasEff.
   module.Publish("Unload", [&] { Drop(t.T_Info, t.T_RebateInfo, t.MissionIni, t.T_Nonage_Offline, t.T_DlgInfo); });
   module.PublishWithNothingBehind("GetZEFSWitchScenesTime");
 }

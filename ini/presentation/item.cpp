@@ -53,6 +53,7 @@ void Item(Module& module) {
     return RoleShowLook(t.NewLookProSort, t.NewItem, coat, look, profession);
   });
   module.Publish("GetMoneyCheck", [&](Arg money_type, Arg fallback) { return t.MoneyCheck[money_type].Or(fallback); });
+  // Withdraws only its own global name, and keeps all four tables.
   module.Publish("Unload", [&] { module.Withdraw({"Item_Unload"}); });
   module.PublishGlobalOnly("GetInterval", [] { return 500; });
 }

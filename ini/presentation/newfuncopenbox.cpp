@@ -33,6 +33,7 @@ void NewFuncOpenBox(Module& module) {
   module.Name("NewFuncOpenBox");
   auto& t = module.Own<Tables>();
   module.Publish("GetBoxInfo", [&](Arg box, Arg field, Arg fallback) { return t.BoxInfo[box][field].Or(fallback); });
+  // Keeps BoxInfo.
   module.Publish("Unload", [] {});
 }
 

@@ -79,6 +79,7 @@ void PCtoZEFface(Module& module) {
   module.Publish("GetValue", [&](Arg look_face) { return MobileLookFace(t, look_face); });
   module.Publish("GetWValue", [&](Arg pc_face) { return WomansFace(t, pc_face); });
   module.Publish("GetMValue", [&](Arg pc_face) { return MansFace(t, pc_face); });
+  // Keeps WData and MData.
   module.PublishInTableOnly("Unload", [] {});
   module.PublishTableItself();
 }

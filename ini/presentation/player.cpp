@@ -65,6 +65,8 @@ Cell LifeBarColor(const Tables& t, Cell points) {
   return RowBelow(t.SynflagColorInfo, "BarColorNum", "BarLimit", points)["BarColor"].Or(0xFF00FF00);
 }
 
+// Keeps WingOffset, NameOffset, TraceMonsterOffset, SynflagInfo and SynflagColorInfo. The ModuleTable still answers
+// the names that it withdraws.
 void Unload(Module& module, Tables& t) {
   Drop(t.T_Immortal_Armor);
   module.Withdraw({"Player_GetStatusIconOffset", "Player_GetNameOffset", "Player_GetBarColorInfo",

@@ -28,6 +28,7 @@ void RoleSelect(Module& module) {
   module.Name("RoleSelect");
   auto& t = module.Own<Tables>();
   module.Publish("GetInfo", [&](Arg key, Arg server_id) { return t.Layouts[server_id][key].Or(""); });
+  // Keeps Layouts.
   module.Publish("Unload", [] {});
 }
 

@@ -34,6 +34,7 @@ void SoulObj(Module& module) {
   module.Name("SoulObj");
   auto& t = module.Own<Tables>();
   module.Publish("GetObjInfo", [&](Arg type, Arg field, Arg fallback) { return t.ObjInfo[type][field].Or(fallback); });
+  // Keeps ObjInfo.
   module.Publish("Unload", [] {});
 }
 

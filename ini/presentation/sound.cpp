@@ -30,6 +30,7 @@ void Sound(Module& module) {
   auto& t = module.Own<Tables>();
   module.Publish("GetSoundName", [&](Arg key) { return t.SoundName[key]; });
   module.Publish("GetTexasRemind", [&] { return t.Texas["TexasRemind"]; });
+  // Keeps Texas.
   module.Publish("Unload", [&] { Drop(t.SoundName); });
 }
 

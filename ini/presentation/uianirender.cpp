@@ -34,6 +34,7 @@ struct Tables {
 };
 // clang-format on
 
+// Keeps Anchors and SlotJakpotEffectInfo. The ModuleTable still answers the names that it withdraws.
 void Unload(Module& module, Tables& t) {
   Drop(t.LevelUpEffectInfo);
   module.Withdraw({"UIAniRender_GetAnchor", "UIAniRender_Unload"});

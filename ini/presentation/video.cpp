@@ -58,6 +58,7 @@ void Video(Module& module) {
   module.Publish("GetVideoData", [&](Arg button, Arg key) {
     return t.VideoData[button][key].IfSet().OrEmptyFor(key, {"ImgAni", "FGAni", "FGEffect"});
   });
+  // Keeps VideoRewardInfo, VideoPushCondition and VideoData.
   module.Publish("Unload", [&] { Drop(t.VideoName); });
 }
 

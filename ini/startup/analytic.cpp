@@ -150,6 +150,7 @@ void Analytic(Module& module) {
     return FillTemplate(t.EventInfo[id]["format"].Or(""), {"%s"}, values, FirstStageValue);
   });
   module.Publish("IsEnableDebug", is_debug_enabled);
+  // Withdraws the unprefixed IsEnableDebug, and keeps EventInfo.
   module.Publish("Unload", [&] { module.Withdraw({"IsEnableDebug"}); });
   module.PublishGlobalOnly("IsEnableDebug", is_debug_enabled);
   PublishDebugLog(module, "analytic.log");

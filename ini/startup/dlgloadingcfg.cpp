@@ -44,6 +44,7 @@ void DlgLoadingCfg(Module& module) {
   module.Publish("GetLocationEffectOffset",
                  [&](Arg version, Arg axis, Arg fallback) { return t.LocationOffset[version][axis].Or(fallback); });
   module.Publish("GetLoadingInfo", [&](Arg key, Arg fallback) { return t.LoadingInfo[key].Or(fallback); });
+  // Keeps all six tables.
   module.Publish("Unload", [] {});
 }
 

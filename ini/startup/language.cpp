@@ -62,6 +62,7 @@ void Language(Module& module) {
                  [&](Arg index, Arg field, Arg fallback) { return t.LanguageInfo[index][field].Or(fallback); });
   module.Publish("GetLanguageInfoByID",
                  [&](Arg id, Arg field, Arg fallback) { return InfoById(t.LanguageInfo, id, field).Or(fallback); });
+  // Keeps LanguageInfo and Locale.
   module.Publish("Unload", [] {});
 }
 

@@ -81,6 +81,7 @@ void OperateWeb(Module& module) {
   });
   module.Publish("GetUrl", [&](Arg /*page_id*/, Arg sign) { return SignOperatePage(record, sign); });
   module.Publish("GetJsCall", [] { return true; });
+  // Keeps Pages and the stored address.
   module.Publish("Unload", [] {});
   PublishDebugLog(module, "debug/operateweb.log");
 }

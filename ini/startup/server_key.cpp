@@ -66,6 +66,7 @@ void PublishServerKeys(Module& module, const ServerKeyEdition& edition) {
   module.Publish("GetItemTypeValue", [&](Arg key) { return ItemTypeOf(edition, key).Or(0); });
   module.Publish("GetTypeStr", [&] { return module.host().KEY_TYPE_STR(); });
   module.Publish("GetTypeItem", [&] { return module.host().KEY_TYPE_ITEM(); });
+  // Nothing stands behind it, so the edition's rows stay.
   module.PublishWithNothingBehind("Unload");
 }
 
