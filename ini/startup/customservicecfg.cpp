@@ -130,6 +130,7 @@ void CustomServiceCfg(Module& module) {
     return key == "url" ? CurrentSiteAddress(module, t) : t.Site[key].Or(fallback);
   });
   module.Publish("GetJsCall", [] { return true; });
+  // The one absolute log name, as this module's rows have it: the Host's directory does not apply.
   PublishDebugLog(module, "/debug/okt.log");
 }
 
