@@ -100,7 +100,7 @@ Cell Cell::Remainder(Cell a, Cell b) noexcept {
 
 std::partial_ordering Cell::Compare(Cell a, Cell b) noexcept {
   if (a.kind() != Kind::kInteger || b.kind() != Kind::kInteger) return CompareAnyKinds(a, b);
-  return a.AsInteger() <=> b.AsInteger();
+  return *a.AsInteger() <=> *b.AsInteger();  // Older libc++ has no <=> for optionals.
 }
 
 Cell Floor(Cell number) noexcept {

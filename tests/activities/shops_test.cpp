@@ -118,7 +118,7 @@ TEST_F(ShopsTest, EveryStorePrizeHasANameInGbkAPictureAndAPrice) {
     SCOPED_TRACE(row);
     for (const char* field : {"name", "ani", "gold"}) EXPECT_NE(text(row, field), "") << field;
     const std::string name = text(row, "name");
-    const bool ascii = std::ranges::all_of(name, [](unsigned char byte) { return byte < 0x80; });
+    const bool ascii = std::all_of(name.begin(), name.end(), [](unsigned char byte) { return byte < 0x80; });
     EXPECT_TRUE(ascii || !ReadsAsUtf8(name)) << name;
   }
   Expect("zefshop_GetExchangeData", {{{amount, "gold"}, nil}, {{"url", "name"}, nil}});
