@@ -76,6 +76,10 @@ class Table : public Value {
 Table Merge(ValueView left, ValueView right) noexcept;
 inline Table operator+(const Table& left, const Table& right) noexcept { return Merge(left, right); }
 
+// A table and a single cell, such as a looked-up row, would be added as numbers, to nil. Write Merge(table, row).
+Table operator+(const Table& table, Cell cell) = delete;
+Table operator+(Cell cell, const Table& table) = delete;
+
 // `sheet + FillGaps(rows)` adds only what the sheet lacks, on whichever side of the + it is written. All starter data
 // joins its sheet this way, and so may a row's defaults.
 //

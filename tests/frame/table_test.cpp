@@ -50,6 +50,14 @@ TEST(Table, BuildsFromEachWayOfWriting) {
             R"({1: {"a": 1, "b": 2}, "k": {"a": 1, "b": 1}})");
 }
 
+// A table beside a single cell would be added as numbers; only tables, gap fillers and numbers add.
+template <typename A, typename B>
+concept Adds = requires(const A& a, const B& b) {
+  a + b;
+};
+static_assert(!Adds<Table, Cell> && !Adds<Cell, Table> && !Adds<Table, Value> && !Adds<Value, Table>);
+static_assert(Adds<Table, Table> && Adds<Table, GapFiller> && Adds<GapFiller, Table> && Adds<Cell, Cell>);
+
 TEST(Table, FillingGapsReplacesNothingOnEitherSideOfThePlus) {
   const Table sheet = {{1, {{"a", false}}}, {"n", 0}};
   const Table starter = {{1, {{"a", 7}, {"b", 7}}}, {2, {{"a", 7}}}, {"n", {{"a", 7}}}};
