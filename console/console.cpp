@@ -14,6 +14,7 @@ using Answer = std::optional<std::string>;  // none: the Reader knows what was e
 
 constexpr std::string_view kEndOfLine = "the end of the line";
 constexpr std::string_view kNoOperation = "nil  # no operation under this name";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // that some editors put before a UTF-8 file
 
 // The Host that the `set` command changes.
 struct ConsoleHost : Host {
@@ -132,6 +133,7 @@ bool Play(std::istream& script, Display display, std::ostream& answers, std::ost
     if (display == Display::kPrompt) answers << "> " << std::flush;
     if (!std::getline(script, text)) return all_ran;
     if (text.ends_with('\r')) text.pop_back();
+    if (number == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
 
     Reader line(text);
     if (line.AtEnd()) continue;

@@ -58,6 +58,15 @@ TEST(Console, ShowsAScriptsCommandsAboveTheirAnswers) {
             "> load ini/userdata\nUserData\n");
 }
 
+TEST(Console, SkipsTheByteOrderMarkBeforeTheFirstLineOnly) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const Played played(mark + "load ini/userdata\n" + mark + "UserData_GetServerType()\n");
+  EXPECT_EQ(played.answers.str(), "UserData\n");
+  EXPECT_TRUE(played.errors.str().starts_with("line 2: expected ")) << played.errors.str();
+  EXPECT_EQ(Played(mark + "load ini/userdata\n", Display::kCommands).answers.str(), "> load ini/userdata\nUserData\n");
+  EXPECT_EQ(Played(mark + "# saved on Windows\r\nnames\n").errors.str(), "");
+}
+
 TEST(Console, ReportsABadLineAndGoesOn) {
   for (const std::string bad :
        {"load", "load ini/nothing", "load ini/language now", "set clock 2021", "set other 1", "set KEY_TYPE_STR",
