@@ -20,6 +20,16 @@
 #define GAMECFG_LIFETIME_BOUND
 #endif
 
+// Marks which type keeps what it refers to and which only points into it, so that Clang warns when a view is kept
+// from a temporary Value.
+#if __has_cpp_attribute(gsl::Owner) && __has_cpp_attribute(gsl::Pointer)
+#define GAMECFG_OWNER [[gsl::Owner]]
+#define GAMECFG_POINTER [[gsl::Pointer]]
+#else
+#define GAMECFG_OWNER
+#define GAMECFG_POINTER
+#endif
+
 namespace gamecfg {
 
 class Record;
@@ -37,7 +47,7 @@ concept Numeric = (std::is_arithmetic_v<T> && !Character<T>) || std::is_enum_v<T
 
 // A value that is read but not kept, as std::string_view is to std::string. Arguments and keys travel as views, so
 // passing a text copies nothing. Every reader answers "none" for a value of another kind; none of them fails.
-class ValueView {
+class GAMECFG_POINTER ValueView {
  public:
   constexpr ValueView() noexcept = default;
   constexpr ValueView(std::nullptr_t) noexcept {}
@@ -154,7 +164,7 @@ concept Viewable = std::is_convertible_v<const T&, ValueView>;
 
 // Nil, a boolean, an integer, a fraction, a text or a read-only record. Nil by default, and cheap to copy: stored texts
 // and records are shared, and their memory goes with the last Value that refers to them.
-class Value : public ValueView {
+class GAMECFG_OWNER Value : public ValueView {
  public:
   constexpr Value() noexcept = default;
 
